@@ -1,0 +1,261 @@
+#include "controls.h"
+
+#include "fonts.h"
+#include "twips.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <limits>
+
+namespace forms {
+
+QColor fromBgr(BgrColor color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+namespace {
+
+Qt::Alignment horizontal(Align align)
+{
+    switch (align) {
+    case Align::Left:
+        return Qt::AlignLeft;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+// Font, text colour and background of a control, from its definition.
+void applyLook(QWidget *w, const ControlDef &def, QPalette::ColorRole textRole)
+{
+    w->setObjectName(def.name);
+    w->setGeometry(pixelRect(def.left, def.top, def.width, def.height));
+    if (!def.style.font.face.isEmpty())
+        w->setFont(font(def.style.font));
+    QPalette palette = w->palette();
+    if (def.style.color)
+        palette.setColor(textRole, fromBgr(*def.style.color));
+    if (def.backColor)
+        palette.setColor(QPalette::Window, fromBgr(*def.backColor));
+    w->setPalette(palette);
+}
+
+qint32 nextHandle()
+{
+    static qint32 handle = 0;
+    return ++handle;
+}
+
+} // namespace
+
+Picture Picture::builtIn(const QString &name)
+{
+    // Decoded once; each load still makes a picture object of its own.
+    static QHash<QString, QImage> decoded;
+    auto it = decoded.find(name);
+    if (it == decoded.end())
+        it = decoded.insert(name, QImage(QStringLiteral(":/pictures/%1.bmp").arg(name)));
+    return fromImage(*it);
+}
+
+Picture Picture::fromImage(const QImage &image)
+{
+    Picture p;
+    p.m_data = std::make_shared<const Data>(Data{nextHandle(), image});
+    return p;
+}
+
+Label::Label(Page &page, const ControlDef &def, QWidget *parent)
+    : QLabel(parent), Control(page, def)
+{
+    applyLook(this, def, QPalette::WindowText);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setMargin(0);
+    setIndent(0);
+    setAlignment(horizontal(def.style.align) | Qt::AlignTop);
+    setAutoFillBackground(true);
+    m_nominalFont = QLabel::font();
+    setCaption(def.text);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    fitCaption();
+}
+
+bool Label::captionFits(const QFont &f) const
+{
+    const QRect bounds = QFontMetrics(f).boundingRect(
+        QRect(0, 0, width(), std::numeric_limits<int>::max() / 2),
+        int(alignment()) | Qt::TextWordWrap, text());
+    return bounds.height() <= height() && bounds.width() <= width();
+}
+
+void Label::fitCaption()
+{
+    QFont f = m_nominalFont;
+    const int nominal = f.pixelSize();
+    for (int size = nominal; size > nominal / 2 && !captionFits(f); --size)
+        f.setPixelSize(size - 1);
+    if (f != QLabel::font())
+        setFont(f);
+}
+
+TextBox::TextBox(Page &page, const ControlDef &def, QWidget *parent)
+    : QLineEdit(parent), Control(page, def)
+{
+    applyLook(this, def, QPalette::Text);
+    setAlignment(horizontal(def.style.align) | Qt::AlignVCenter);
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+ComboBox::ComboBox(Page &page, const ControlDef &def, QWidget *parent)
+    : QComboBox(parent), Control(page, def)
+{
+    applyLook(this, def, QPalette::Text);
+    setEditable(true);
+    // Typed text is the user's own: it neither joins the list nor completes to an entry.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setCurrentIndex(-1);
+}
+
+void ComboBox::addEntry(const QString &text)
+{
+    const int chosen = currentIndex();
+    const QString typed = currentText();
+    addItem(text);
+    if (currentIndex() != chosen) {
+        setCurrentIndex(chosen);
+        setEditText(typed);
+    }
+}
+
+qint16 ComboBox::listIndex() const
+{
+    return static_cast<qint16>(currentIndex());
+}
+
+OptionButton::OptionButton(Page &page, const ControlDef &def, QWidget *parent)
+    : QRadioButton(parent), Control(page, def)
+{
+    applyLook(this, def, QPalette::WindowText);
+    setText(def.text);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    // The caption breaks into lines within the option's width, beside the indicator.
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_RadioButton, opt);
+    opt.text = text();
+    QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+    textRect.setRight(width() - 1);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = p.boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                    text())
+                         .adjusted(-1, 0, 1, 0);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+Frame::Frame(Page &page, const ControlDef &def, QWidget *parent)
+    : QGroupBox(parent), Control(page, def)
+{
+    applyLook(this, def, QPalette::WindowText);
+    setTitle(def.text);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+CommandButton::CommandButton(Page &page, const ControlDef &def, QWidget *parent)
+    : QPushButton(parent), Control(page, def)
+{
+    applyLook(this, def, QPalette::ButtonText);
+    setText(def.text);
+    setAutoDefault(false);
+}
+
+PictureBox::PictureBox(Page &page, const ControlDef &def, QWidget *parent)
+    : QWidget(parent), Control(page, def)
+{
+    applyLook(this, def, QPalette::WindowText);
+    setFocusPolicy(Qt::NoFocus);
+    if (!def.picture.isEmpty())
+        m_picture = Picture::builtIn(def.picture);
+}
+
+void PictureBox::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect area = rect();
+    if (definition().border == Border::Single) {
+        p.setPen(Qt::black);
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    if (m_picture.isNull())
+        return;
+    if (definition().fit == Fit::Stretch) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(area, m_picture.image());
+    } else {
+        p.setClipRect(area);
+        p.drawImage(area.topLeft(), m_picture.image());
+    }
+}
+
+Line::Line(Page &page, const ControlDef &def, QWidget *parent)
+    : QWidget(parent), Control(page, def)
+{
+    setObjectName(def.name);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The widget covers the line and its width around it.
+    const int half = def.lineWidth / 2;
+    const QPoint a(pixels(def.left), pixels(def.top));
+    const QPoint b(pixels(def.left + def.width), pixels(def.top + def.height));
+    setGeometry(QRect(a, b).normalized().adjusted(-half, -half, def.lineWidth - half,
+                                                   def.lineWidth - half));
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    const ControlDef &def = definition();
+    QPainter p(this);
+    p.setPen(QPen(fromBgr(def.style.color.value_or(0)), def.lineWidth, Qt::SolidLine,
+                  Qt::FlatCap));
+    const QPoint origin = geometry().topLeft();
+    const QPointF offset(def.lineWidth % 2 ? 0.5 : 0.0, def.lineWidth % 2 ? 0.5 : 0.0);
+    p.drawLine(QPointF(QPoint(pixels(def.left), pixels(def.top)) - origin) + offset,
+               QPointF(QPoint(pixels(def.left + def.width), pixels(def.top + def.height)) -
+                       origin) +
+                   offset);
+}
+
+} // namespace forms

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "definition.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+namespace forms {
+
+class Page;
+
+// A picture object: boxes that show the same object share its handle; no picture is handle 0.
+class Picture
+{
+public:
+    Picture() = default;
+    static Picture builtIn(const QString &name);
+    static Picture fromImage(const QImage &image);
+
+    qint32 handle() const { return m_data ? m_data->handle : 0; }
+    bool isNull() const { return !m_data; }
+    QImage image() const { return m_data ? m_data->image : QImage(); }
+
+private:
+    struct Data
+    {
+        qint32 handle;
+        QImage image;
+    };
+    std::shared_ptr<const Data> m_data;
+};
+
+// What every control of a page has: its name from the definition, and its page.
+class Control
+{
+public:
+    Control(Page &page, const ControlDef &def) : m_page(page), m_def(def) {}
+    virtual ~Control() = default;
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    const QString &name() const { return m_def.name; }
+    Kind kind() const { return m_def.kind; }
+    int tabIndex() const { return m_def.tabIndex; }
+    Page &page() const { return m_page; }
+    const ControlDef &definition() const { return m_def; }
+    virtual QWidget *widget() = 0;
+
+private:
+    Page &m_page;
+    ControlDef m_def;
+};
+
+class Label : public QLabel, public Control
+{
+    Q_OBJECT
+public:
+    Label(Page &page, const ControlDef &def, QWidget *parent);
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption);
+    QWidget *widget() override { return this; }
+
+    // Whether the caption, broken into lines, fits the label in this font.
+    bool captionFits(const QFont &font) const;
+
+private:
+    // The stand-in faces run wider than the named ones: a caption that would be cut off is
+    // drawn a little smaller instead.
+    void fitCaption();
+
+    QFont m_nominalFont;
+};
+
+class TextBox : public QLineEdit, public Control
+{
+    Q_OBJECT
+public:
+    TextBox(Page &page, const ControlDef &def, QWidget *parent);
+    QWidget *widget() override { return this; }
+};
+
+class ComboBox : public QComboBox, public Control
+{
+    Q_OBJECT
+public:
+    ComboBox(Page &page, const ControlDef &def, QWidget *parent);
+    // Appends an entry; the choice stays as it was.
+    void addEntry(const QString &text);
+    // The chosen entry, 0 for the first, -1 for none.
+    qint16 listIndex() const;
+    QWidget *widget() override { return this; }
+};
+
+class OptionButton : public QRadioButton, public Control
+{
+    Q_OBJECT
+public:
+    OptionButton(Page &page, const ControlDef &def, QWidget *parent);
+    // -1 (true) for the selected option, 0 otherwise.
+    qint16 value() const { return isChecked() ? qint16(-1) : qint16(0); }
+    QWidget *widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+};
+
+class Frame : public QGroupBox, public Control
+{
+    Q_OBJECT
+public:
+    Frame(Page &page, const ControlDef &def, QWidget *parent);
+    QWidget *widget() override { return this; }
+};
+
+class CommandButton : public QPushButton, public Control
+{
+    Q_OBJECT
+public:
+    CommandButton(Page &page, const ControlDef &def, QWidget *parent);
+    QWidget *widget() override { return this; }
+};
+
+class PictureBox : public QWidget, public Control
+{
+    Q_OBJECT
+public:
+    PictureBox(Page &page, const ControlDef &def, QWidget *parent);
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
+    // Begins a drag of this box that lasts until the mouse button is released.
+    void drag();
+    QWidget *widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Picture m_picture;
+};
+
+class Line : public QWidget, public Control
+{
+    Q_OBJECT
+public:
+    Line(Page &page, const ControlDef &def, QWidget *parent);
+    QWidget *widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+QColor fromBgr(BgrColor color);
+
+} // namespace forms

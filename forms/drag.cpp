@@ -1,0 +1,9 @@
+#include "controls.h"
+
+namespace forms {
+
+void PictureBox::drag()
+{
+}
+
+} // namespace forms

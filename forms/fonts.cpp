@@ -1,0 +1,67 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+const char *const wineFonts = "/usr/share/wine/fonts/";
+
+} // namespace
+
+void installFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // Wine's free look-alikes are not known to fontconfig, so they are loaded by file.
+    for (const char *file : {"tahoma.ttf", "tahomabd.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(wineFonts) + QLatin1String(file));
+}
+
+QString familyFor(const QString &face)
+{
+    static const QHash<QString, QString> map = {
+        // Wine's MS Sans Serif holds bitmaps of three sizes and no bold; its scalable kin is
+        // Liberation Sans (Arial's metrics).
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Tahoma"), QStringLiteral("Tahoma")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman")},
+    };
+    return map.value(face, face);
+}
+
+QFont font(const FontSpec &spec)
+{
+    QFont f;
+    const QString family = familyFor(spec.face);
+    f.setFamilies({family, spec.face.contains(QLatin1String("Times")) ||
+                                   spec.face.contains(QLatin1String("Bookman"))
+                               ? QStringLiteral("DejaVu Serif")
+                               : QStringLiteral("DejaVu Sans")});
+    // Pixel sizes at 96 dpi keep the text in step with the twip geometry on any screen.
+    f.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
+    switch (spec.weight) {
+    case 300:
+        f.setWeight(QFont::Light);
+        break;
+    case 600:
+        f.setWeight(QFont::DemiBold);
+        break;
+    case 700:
+        f.setWeight(QFont::Bold);
+        break;
+    default:
+        f.setWeight(QFont::Normal);
+        break;
+    }
+    f.setItalic(spec.italic);
+    return f;
+}
+
+} // namespace forms

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "definition.h"
+
+#include <QFont>
+
+namespace forms {
+
+// Makes the free faces that stand in for the pages' fonts known to Qt; once, before any page.
+void installFonts();
+
+// The font for a face, size and weight as the pages name them.
+QFont font(const FontSpec &spec);
+
+// The family that really draws a named face here.
+QString familyFor(const QString &face);
+
+} // namespace forms

@@ -1,0 +1,138 @@
+#include "page.h"
+
+#include "runtime.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <algorithm>
+
+namespace forms {
+
+Page::Page(Runtime &runtime, const PageDef &def) : QWidget(nullptr), m_runtime(runtime), m_def(def)
+{
+    setObjectName(def.name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QStringLiteral("Тарвелон"));
+    if (def.icon)
+        setWindowIcon(QIcon(QStringLiteral(":/icons/tarvelon.ico")));
+    resize(pixels(def.clientWidth), pixels(def.clientHeight));
+    build();
+    connectHandlers();
+}
+
+Page::~Page() = default;
+
+void Page::build()
+{
+    for (const ControlDef &def : m_def.controls) {
+        QWidget *parent = this;
+        if (!def.parent.isEmpty()) {
+            Control *frame = control(def.parent);
+            if (!frame)
+                qFatal("%s: %s lies in %s, defined after it", qPrintable(m_def.name),
+                       qPrintable(def.name), qPrintable(def.parent));
+            parent = frame->widget();
+        }
+        Control *c = nullptr;
+        switch (def.kind) {
+        case Kind::Label:
+            c = new Label(*this, def, parent);
+            break;
+        case Kind::TextBox:
+            c = new TextBox(*this, def, parent);
+            break;
+        case Kind::ComboBox:
+            c = new ComboBox(*this, def, parent);
+            break;
+        case Kind::OptionButton:
+            c = new OptionButton(*this, def, parent);
+            break;
+        case Kind::Frame:
+            c = new Frame(*this, def, parent);
+            break;
+        case Kind::CommandButton:
+            c = new CommandButton(*this, def, parent);
+            break;
+        case Kind::PictureBox:
+            c = new PictureBox(*this, def, parent);
+            break;
+        case Kind::Line:
+            c = new Line(*this, def, parent);
+            break;
+        }
+        m_controls.push_back(c);
+    }
+
+    // The first control of the definition is drawn on top.
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
+        (*it)->widget()->raise();
+
+    // Labels and frames hold places in the tab order but never take the focus.
+    std::vector<QWidget *> chain;
+    std::vector<Control *> ordered;
+    for (Control *c : m_controls) {
+        if (c->tabIndex() < 0 || c->kind() == Kind::Label || c->kind() == Kind::Frame) {
+            c->widget()->setFocusPolicy(Qt::NoFocus);
+            continue;
+        }
+        ordered.push_back(c);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](Control *a, Control *b) { return a->tabIndex() < b->tabIndex(); });
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
+
+    if (CommandButton *b = defaultButton())
+        b->setDefault(true);
+}
+
+void Page::connectHandlers()
+{
+    for (const auto &[name, handler] : m_def.click) {
+        CommandButton &b = button(name);
+        connect(&b, &QAbstractButton::clicked, this,
+                [this, h = handler] { m_runtime.run(*this, [&] { h(*this); }); });
+    }
+}
+
+Control *Page::control(const QString &name) const
+{
+    for (Control *c : m_controls)
+        if (c->name() == name)
+            return c;
+    return nullptr;
+}
+
+CommandButton *Page::defaultButton() const
+{
+    return m_def.defaultButton.isEmpty() ? nullptr : &button(m_def.defaultButton);
+}
+
+CommandButton *Page::cancelButton() const
+{
+    return m_def.cancelButton.isEmpty() ? nullptr : &button(m_def.cancelButton);
+}
+
+void Page::focusFirst()
+{
+    Control *first = nullptr;
+    for (Control *c : m_controls) {
+        QWidget *w = c->widget();
+        if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !w->isVisibleTo(this))
+            continue;
+        if (!first || c->tabIndex() < first->tabIndex())
+            first = c;
+    }
+    if (first)
+        first->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void Page::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!m_unloaded)
+        m_runtime.closeRequested(*this);
+}
+
+} // namespace forms

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "forms/definition.h"
+
+namespace forms {
+class Runtime;
+}
+
+namespace pages {
+
+forms::PageDef form1();
+forms::PageDef form2();
+forms::PageDef form3();
+forms::PageDef form4();
+forms::PageDef form5();
+forms::PageDef form6();
+forms::PageDef form7();
+forms::PageDef form8();
+forms::PageDef form9();
+forms::PageDef form10();
+forms::PageDef form11();
+
+// Makes all eleven pages known to the runtime.
+void defineAll(forms::Runtime &runtime);
+
+} // namespace pages

@@ -1,0 +1,47 @@
+#include "score.h"
+
+#include "conversions.h"
+
+namespace quiz {
+
+RunningScore RunningScore::zero()
+{
+    RunningScore score;
+    score.m_number = 0.0;
+    return score;
+}
+
+RunningScore RunningScore::fromCaption(const QString &caption)
+{
+    RunningScore score;
+    score.m_caption = caption;
+    return score;
+}
+
+void RunningScore::addOne()
+{
+    m_number = (m_number ? *m_number : toNumber(m_caption)) + 1.0;
+}
+
+QString RunningScore::text() const
+{
+    return m_number ? decimalText(*m_number) : m_caption;
+}
+
+int grade(qint16 score)
+{
+    // Four separate tests against fixed thresholds, compared as doubles.
+    const double s = score;
+    int result = 0;
+    if (s < 23.5)
+        result = 2;
+    if (s >= 23.5 && s < 35.25)
+        result = 3;
+    if (s >= 35.25 && s < 42.3)
+        result = 4;
+    if (s >= 42.3)
+        result = 5;
+    return result;
+}
+
+} // namespace quiz

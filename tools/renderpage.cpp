@@ -1,0 +1,50 @@
+// Renders a page of the quiz to a PNG without a display, as a maximized window shows it.
+//   renderpage PAGE OUT.png [SCORE]
+#include "forms/application.h"
+#include "forms/page.h"
+#include "forms/runtime.h"
+#include "pages/pages.h"
+#include "quiz/chain.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: renderpage PAGE OUT.png [SCORE]\n");
+        return 2;
+    }
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const QString score = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("0");
+    forms::prepareApplication();
+    forms::Runtime runtime;
+    pages::defineAll(runtime);
+    if (!runtime.definitions().count(name)) {
+        std::fprintf(stderr, "renderpage: no page %s\n", argv[1]);
+        return 2;
+    }
+
+    // Open the page as the chain opens it: the score arrives right after the show.
+    if (name == quiz::resultsPage) {
+        runtime.page(QStringLiteral("Form11")).label(quiz::scoreLabel).setCaption(score);
+        runtime.show(name);
+        runtime.page(name).label(QStringLiteral("Label2")).setCaption(score);
+    } else {
+        runtime.show(name);
+        if (name != quiz::firstPage)
+            runtime.page(name).label(quiz::scoreLabel).setCaption(score);
+    }
+    forms::Page &page = runtime.page(name);
+    // A maximized window on a common 1024 x 768 screen, less the title bar.
+    page.showNormal();
+    page.resize(1024, 740);
+    QApplication::processEvents();
+    if (!page.grab().save(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "renderpage: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
