@@ -54,13 +54,32 @@ qint32 nextHandle()
 
 } // namespace
 
+namespace {
+
+QHash<QString, std::function<QImage()>> &drawings()
+{
+    static QHash<QString, std::function<QImage()>> registered;
+    return registered;
+}
+
+} // namespace
+
+void Picture::registerDrawing(const QString &name, std::function<QImage()> draw)
+{
+    drawings().insert(name, std::move(draw));
+}
+
 Picture Picture::builtIn(const QString &name)
 {
     // Decoded once; each load still makes a picture object of its own.
     static QHash<QString, QImage> decoded;
     auto it = decoded.find(name);
-    if (it == decoded.end())
-        it = decoded.insert(name, QImage(QStringLiteral(":/pictures/%1.bmp").arg(name)));
+    if (it == decoded.end()) {
+        const auto drawing = drawings().constFind(name);
+        it = decoded.insert(name, drawing != drawings().cend()
+                                      ? (*drawing)()
+                                      : QImage(QStringLiteral(":/pictures/%1.bmp").arg(name)));
+    }
     return fromImage(*it);
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
 
 namespace forms {
@@ -20,8 +21,11 @@ class Picture
 {
 public:
     Picture() = default;
+    // A built-in bitmap (:/pictures/NAME.bmp) or a drawing registered under that name.
     static Picture builtIn(const QString &name);
     static Picture fromImage(const QImage &image);
+    // A drawing made by code at its own size, drawn once when first shown.
+    static void registerDrawing(const QString &name, std::function<QImage()> draw);
 
     qint32 handle() const { return m_data ? m_data->handle : 0; }
     bool isNull() const { return !m_data; }
@@ -157,5 +161,8 @@ protected:
 };
 
 QColor fromBgr(BgrColor color);
+
+// Wires the MouseDown and DragDrop handlers of a page's definition to its picture boxes.
+void connectPictureEvents(Page &page);
 
 } // namespace forms

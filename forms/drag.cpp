@@ -6,4 +6,8 @@ void PictureBox::drag()
 {
 }
 
+void connectPictureEvents(Page &)
+{
+}
+
 } // namespace forms

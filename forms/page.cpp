@@ -94,6 +94,7 @@ void Page::connectHandlers()
         connect(&b, &QAbstractButton::clicked, this,
                 [this, h = handler] { m_runtime.run(*this, [&] { h(*this); }); });
     }
+    connectPictureEvents(*this);
 }
 
 Control *Page::control(const QString &name) const

@@ -1,6 +1,8 @@
 #include "pages.h"
 
+#include "forms/page.h"
 #include "forms/runtime.h"
+#include "quiz/chain.h"
 
 namespace pages {
 
@@ -9,6 +11,24 @@ void defineAll(forms::Runtime &runtime)
     for (auto *definition : {form1, form2, form3, form4, form5, form6, form7, form8, form9,
                              form10, form11})
         runtime.define(definition());
+}
+
+} // namespace pages
+
+namespace pages {
+
+void openWithScore(forms::Runtime &runtime, const QString &page, const QString &score)
+{
+    if (page == quiz::resultsPage) {
+        const QString lastPage = quiz::chain().back().page;
+        runtime.page(lastPage).label(quiz::scoreLabel).setCaption(score);
+        runtime.show(page);
+        runtime.page(page).label(QStringLiteral("Label2")).setCaption(score);
+        return;
+    }
+    runtime.show(page);
+    if (page != quiz::firstPage)
+        runtime.page(page).label(quiz::scoreLabel).setCaption(score);
 }
 
 } // namespace pages

@@ -23,4 +23,8 @@ forms::PageDef form11();
 // Makes all eleven pages known to the runtime.
 void defineAll(forms::Runtime &runtime);
 
+// Opens a page as the chain reaches it, with that running score: the question pages get it in
+// their score label right after the show; the results page finds it on page 10.
+void openWithScore(forms::Runtime &runtime, const QString &page, const QString &score);
+
 } // namespace pages

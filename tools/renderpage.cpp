@@ -4,7 +4,6 @@
 #include "forms/page.h"
 #include "forms/runtime.h"
 #include "pages/pages.h"
-#include "quiz/chain.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -27,16 +26,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // Open the page as the chain opens it: the score arrives right after the show.
-    if (name == quiz::resultsPage) {
-        runtime.page(QStringLiteral("Form11")).label(quiz::scoreLabel).setCaption(score);
-        runtime.show(name);
-        runtime.page(name).label(QStringLiteral("Label2")).setCaption(score);
-    } else {
-        runtime.show(name);
-        if (name != quiz::firstPage)
-            runtime.page(name).label(quiz::scoreLabel).setCaption(score);
-    }
+    pages::openWithScore(runtime, name, score);
     forms::Page &page = runtime.page(name);
     // A maximized window on a common 1024 x 768 screen, less the title bar.
     page.showNormal();

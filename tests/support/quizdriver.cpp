@@ -1,0 +1,115 @@
+#include "quizdriver.h"
+
+#include "forms/application.h"
+#include "pages/pages.h"
+#include "quiz/chain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+QuizDriver::QuizDriver()
+{
+    forms::prepareApplication();
+    m_runtime = std::make_unique<forms::Runtime>();
+    pages::defineAll(*m_runtime);
+    m_runtime->setErrorReporter([this](const QString &message) { m_errors << message; });
+}
+
+QuizDriver::~QuizDriver()
+{
+    m_runtime.reset();
+    settle();
+}
+
+void QuizDriver::start()
+{
+    m_runtime->start(quiz::firstPage);
+}
+
+forms::Page &QuizDriver::open(const QString &name, const QString &score)
+{
+    pages::openWithScore(*m_runtime, name, score);
+    return page(name);
+}
+
+forms::Page &QuizDriver::page(const QString &name)
+{
+    forms::Page *p = m_runtime->loadedPage(name);
+    if (!p)
+        qFatal("page %s is not loaded", qPrintable(name));
+    return *p;
+}
+
+QStringList QuizDriver::loadedPages() const
+{
+    QStringList names;
+    for (const auto &[name, def] : m_runtime->definitions())
+        if (m_runtime->isLoaded(name))
+            names << name;
+    return names;
+}
+
+void QuizDriver::type(QWidget *widget, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void QuizDriver::type(forms::Page &page, const QString &control, const QString &text)
+{
+    QWidget *w = page.control(control)->widget();
+    w->setFocus();
+    type(w, text);
+}
+
+void QuizDriver::click(forms::Page &page, const QString &control)
+{
+    QWidget *w = page.control(control)->widget();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void QuizDriver::doubleClick(forms::Page &page, const QString &control)
+{
+    // What a mouse sends for a double click: press, release, double click, release.
+    QWidget *w = page.control(control)->widget();
+    const QPoint at = w->rect().center();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void QuizDriver::key(forms::Page &page, Qt::Key k, Qt::KeyboardModifiers mods)
+{
+    QWidget *target = page.focusWidget() ? page.focusWidget() : &page;
+    QTest::keyClick(target, k, mods);
+}
+
+QString QuizDriver::focused(forms::Page &page)
+{
+    for (QWidget *w = page.focusWidget(); w && w != &page; w = w->parentWidget())
+        if (auto *c = dynamic_cast<forms::Control *>(w))
+            return c->name();
+    return {};
+}
+
+void QuizDriver::closeWindow(forms::Page &page)
+{
+    page.close();
+}
+
+void QuizDriver::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QString QuizDriver::next(const QString &name)
+{
+    const quiz::ChainLink *link = quiz::chainLink(name);
+    click(page(name), QStringLiteral("Command1"));
+    settle();
+    if (link->next == quiz::resultsPage)
+        return page(link->next).label(QStringLiteral("Label2")).caption();
+    return page(link->next).label(quiz::scoreLabel).caption();
+}

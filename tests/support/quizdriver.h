@@ -1,0 +1,56 @@
+#pragma once
+
+#include "forms/page.h"
+#include "forms/runtime.h"
+
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+// Drives the real pages as a user does: one runtime with all pages, keys, clicks, windows.
+class QuizDriver
+{
+public:
+    QuizDriver();
+    ~QuizDriver();
+
+    forms::Runtime &runtime() { return *m_runtime; }
+    // Run-time error messages shown so far (instead of message boxes).
+    const QStringList &errors() const { return m_errors; }
+    bool ended() const { return m_runtime->hasEnded(); }
+
+    // The program as it starts: page 1 alone.
+    void start();
+    // A page opened as the chain reaches it, with that running score.
+    forms::Page &open(const QString &page, const QString &score = QStringLiteral("0"));
+    // The loaded page of that name; fails the test if it is not loaded.
+    forms::Page &page(const QString &name);
+    bool isLoaded(const QString &name) const { return m_runtime->isLoaded(name); }
+    QStringList loadedPages() const;
+
+    // Typing, one key event per character (Cyrillic included).
+    static void type(QWidget *widget, const QString &text);
+    static void type(forms::Page &page, const QString &control, const QString &text);
+    static void click(forms::Page &page, const QString &control);
+    static void doubleClick(forms::Page &page, const QString &control);
+    // Keys go to the widget that has the focus in the page, as a keyboard sends them.
+    static void key(forms::Page &page, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    static void pressEnter(forms::Page &page) { key(page, Qt::Key_Return); }
+    static void pressEscape(forms::Page &page) { key(page, Qt::Key_Escape); }
+    static void pressTab(forms::Page &page) { key(page, Qt::Key_Tab); }
+    // The name of the control that has the focus in the page, empty for none.
+    static QString focused(forms::Page &page);
+    // Closes the window with its close box.
+    static void closeWindow(forms::Page &page);
+
+    // Lets pages dropped by an unload really go, as the event loop would.
+    static void settle();
+
+    // A whole step: the page's "Далее" clicked; returns the caption of the next page's score
+    // label (or the results page's total).
+    QString next(const QString &page);
+
+private:
+    std::unique_ptr<forms::Runtime> m_runtime;
+    QStringList m_errors;
+};
