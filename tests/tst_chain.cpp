@@ -1,0 +1,394 @@
+// The page chain end to end through the real pages: scores handed on, keys, focus, windows.
+#include "quizdriver.h"
+#include "quiz/chain.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+const QString L1 = QStringLiteral("Label1");
+
+QStringList questionPages()
+{
+    QStringList names;
+    for (const quiz::ChainLink &link : quiz::chain())
+        names << link.page;
+    return names;
+}
+
+} // namespace
+
+class TestChain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsOnPageOneAlone()
+    {
+        QuizDriver quiz;
+        quiz.start();
+        QCOMPARE(quiz.loadedPages(), QStringList{"Form1"});
+        forms::Page &page = quiz.page("Form1");
+        QVERIFY(page.isVisible());
+        QVERIFY(page.windowState() & Qt::WindowMaximized);
+        QCOMPARE(page.windowTitle(), QStringLiteral("Тарвелон"));
+        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+            QCOMPARE(page.textBox(box).text(), QString());
+    }
+
+    void allUnansweredGivesZeroEverywhere()
+    {
+        QuizDriver quiz;
+        quiz.start();
+        for (const quiz::ChainLink &link : quiz::chain()) {
+            QCOMPARE(quiz.loadedPages(), QStringList{link.page});
+            QCOMPARE(quiz.next(link.page), QStringLiteral("0"));
+        }
+        forms::Page &results = quiz.page("Form10");
+        QCOMPARE(results.label("Label6").caption(), QStringLiteral("2"));
+        QVERIFY(results.pictureBox("Image3").isVisibleTo(&results));
+        QVERIFY(!results.pictureBox("Image2").isVisibleTo(&results));
+        QCOMPARE(quiz.loadedPages(), QStringList{"Form10"});
+        QVERIFY(quiz.errors().isEmpty());
+    }
+
+    void footersNameWhatTheEarlierPagesOffer()
+    {
+        QuizDriver quiz;
+        int offered = 0;
+        for (const quiz::ChainLink &link : quiz::chain()) {
+            QCOMPARE(link.pointsBefore, offered);
+            if (link.position > 1) {
+                forms::Page &page = quiz.open(link.page, "0");
+                QCOMPARE(page.label("Label10").caption(), QStringLiteral("У вас"));
+                QCOMPARE(page.label("Label13").caption(),
+                         QStringLiteral("балла(ов) из %1").arg(offered));
+                quiz.runtime().unload(link.page);
+            }
+            offered += link.pointsOffered();
+        }
+        QCOMPARE(offered, 47);
+    }
+
+    void pageOneAnswers_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // Text1..Text5
+        QTest::addColumn<QString>("score");
+        QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << "0";
+        QTest::newRow("all right") << QStringList{"БИТ", "ФАЙЛ", "ПУНКТ", "КНОПКА", "КЛАВИША"} << "5";
+        QTest::newRow("any letter case") << QStringList{"бит", "Файл", "пУнКт", "кнопка", "КлавишА"} << "5";
+        QTest::newRow("three right") << QStringList{"бит", "", "пункт", "", "клавиша"} << "3";
+        QTest::newRow("trailing blank") << QStringList{"бит ", "", "", "", ""} << "0";
+        QTest::newRow("leading blank") << QStringList{" бит", "", "", "", ""} << "0";
+        QTest::newRow("blank inside") << QStringList{"", "", "", "КНОП КА", ""} << "0";
+        // Latin O and A in place of the Cyrillic letters.
+        QTest::newRow("latin look-alikes") << QStringList{"", "", "", "КНOПКA", ""} << "0";
+        QTest::newRow("latin small look-alikes") << QStringList{"", "", "", "кнoпкa", ""} << "0";
+        QTest::newRow("key in another box") << QStringList{"ФАЙЛ", "БИТ", "", "", ""} << "0";
+        QTest::newRow("the whole typed back") << QStringList{"Байт", "Папка", "Меню", "Мышь", "Клавиатура"} << "0";
+        QTest::newRow("yo for ye") << QStringList{"", "", "", "", "клавишё"} << "0";
+        QTest::newRow("very long text") << QStringList{QString(40000, u'б'), "", "", "", ""} << "0";
+    }
+    void pageOneAnswers()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, score);
+        QuizDriver quiz;
+        quiz.start();
+        forms::Page &page = quiz.page("Form1");
+        for (int i = 0; i < 5; ++i)
+            QuizDriver::type(page, QStringLiteral("Text%1").arg(i + 1), answers[i]);
+        QCOMPARE(page.textBox("Text1").text(), answers[0]);
+        QCOMPARE(quiz.next("Form1"), score);
+        QCOMPARE(quiz.loadedPages(), QStringList{"Form2"});
+    }
+
+    void pageTenAnswers_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("answers"); // Text1..Text5
+        QTest::addColumn<QString>("total");
+        const QStringList right{"ДИГИТАЙЗЕР", "ПЛОТТЕР", "ПАМЯТЬ", "ПЕРФОЛЕНТА", "МУЛЬТИТАЧ"};
+        QTest::newRow("all right after 42") << "42" << right << "47";
+        QTest::newRow("all empty passes on") << "17" << QStringList{"", "", "", "", ""} << "17";
+        QTest::newRow("lower case") << "0" << QStringList{"дигитайзер", "плоттер", "память", "перфолента", "мультитач"} << "5";
+        QTest::newRow("first letter capital") << "3" << QStringList{"Дигитайзер", "", "Память", "", ""} << "5";
+        QTest::newRow("И for Й") << "3" << QStringList{"ДИГИТАИЗЕР", "", "", "", ""} << "3";
+        QTest::newRow("blank after") << "3" << QStringList{"", "плоттер ", "", "", ""} << "3";
+        QTest::newRow("two words") << "3" << QStringList{"", "", "", "перфо лента", ""} << "3";
+        QTest::newRow("hyphen inside") << "3" << QStringList{"", "", "", "", "мульти-тач"} << "3";
+        QTest::newRow("key in another box") << "3" << QStringList{"ПЛОТТЕР", "ДИГИТАЙЗЕР", "", "", ""} << "3";
+    }
+    void pageTenAnswers()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, total);
+        QuizDriver quiz;
+        forms::Page &page = quiz.open("Form11", before);
+        for (int i = 0; i < 5; ++i)
+            QuizDriver::type(page, QStringLiteral("Text%1").arg(i + 1), answers[i]);
+        QCOMPARE(quiz.next("Form11"), total);
+        QCOMPARE(quiz.page("Form10").label("Label2").caption(), total);
+    }
+
+    void everyItemRight()
+    {
+        QuizDriver quiz;
+        quiz.start();
+        forms::Page &p1 = quiz.page("Form1");
+        for (auto [box, word] : {std::pair{"Text1", "бит"}, {"Text2", "файл"}, {"Text3", "пункт"},
+                                 {"Text4", "кнопка"}, {"Text5", "клавиша"}})
+            QuizDriver::type(p1, box, word);
+        QCOMPARE(quiz.next("Form1"), QStringLiteral("5"));
+        // The middle pages are answered through their controls as the user would leave them.
+        answerPageTwo(quiz.page("Form2"));
+        QCOMPARE(quiz.next("Form2"), QStringLiteral("10"));
+        for (const char *o : {"Option1", "Option6", "Option8", "Option12", "Option15"})
+            QuizDriver::click(quiz.page("Form3"), o);
+        QCOMPARE(quiz.next("Form3"), QStringLiteral("15"));
+        typeKeys(quiz, 4);
+        QCOMPARE(quiz.next("Form4"), QStringLiteral("20"));
+        typeKeys(quiz, 5);
+        QCOMPARE(quiz.next("Form5"), QStringLiteral("24"));
+        for (const char *o : {"Option3", "Option6", "Option8", "Option12", "Option14"})
+            QuizDriver::click(quiz.page("Form6"), o);
+        QCOMPARE(quiz.next("Form6"), QStringLiteral("29"));
+        typeKeys(quiz, 7);
+        QCOMPARE(quiz.next("Form7"), QStringLiteral("34"));
+        typeKeys(quiz, 8);
+        QCOMPARE(quiz.next("Form8"), QStringLiteral("39"));
+        forms::Page &p9 = quiz.page("Form9");
+        for (auto [target, source] : {std::pair{"Image2", "Image10"}, {"Image12", "Image9"},
+                                      {"Image11", "Image8"}})
+            p9.pictureBox(target).setPicture(p9.pictureBox(source).picture());
+        QCOMPARE(quiz.next("Form9"), QStringLiteral("42"));
+        typeKeys(quiz, 10);
+        QCOMPARE(quiz.next("Form11"), QStringLiteral("47"));
+        forms::Page &results = quiz.page("Form10");
+        QCOMPARE(results.label("Label4").caption(), QStringLiteral("47"));
+        QCOMPARE(results.label("Label6").caption(), QStringLiteral("5"));
+        QVERIFY(results.pictureBox("Image2").isVisibleTo(&results));
+        QVERIFY(!results.pictureBox("Image3").isVisibleTo(&results));
+    }
+
+    void newTestStartsAgainFromEmptyBoxes()
+    {
+        QuizDriver quiz;
+        quiz.start();
+        QuizDriver::type(quiz.page("Form1"), "Text1", "бит");
+        QuizDriver::type(quiz.page("Form1"), "Text2", "файл");
+        for (const QString &name : questionPages())
+            quiz.next(name);
+        QCOMPARE(quiz.page("Form10").label("Label2").caption(), QStringLiteral("2"));
+        QuizDriver::click(quiz.page("Form10"), "Command1");
+        QuizDriver::settle();
+        QCOMPARE(quiz.loadedPages(), QStringList{"Form1"});
+        forms::Page &again = quiz.page("Form1");
+        QVERIFY(again.isVisible());
+        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+            QCOMPARE(again.textBox(box).text(), QString());
+        QCOMPARE(QuizDriver::focused(again), QStringLiteral("Text1"));
+        QuizDriver::type(again, "Text3", "пункт");
+        QCOMPARE(quiz.next("Form1"), QStringLiteral("1"));
+    }
+
+    void focusOnOpening_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        for (auto [page, control] :
+             {std::pair{"Form1", "Text1"}, {"Form2", "Command1"}, {"Form3", "Command1"},
+              {"Form4", "Command1"}, {"Form5", "Command1"}, {"Form6", "Option10"},
+              {"Form7", "Command1"}, {"Form8", "Command1"}, {"Form9", "Command1"},
+              {"Form11", "Text1"}, {"Form10", "Command2"}})
+            QTest::newRow(page) << QString(page) << QString(control);
+    }
+    void focusOnOpening()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open(page, "3");
+        QCOMPARE(QuizDriver::focused(p), control);
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("order"); // from the control that has the focus first
+        QTest::newRow("page 1") << "Form1"
+                                << QStringList{"Text1", "Text5", "Text4", "Text3", "Text2", "Command1", "Text1"};
+        QTest::newRow("page 10") << "Form11"
+                                 << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Text1"};
+        QTest::newRow("results") << "Form10" << QStringList{"Command2", "Command1", "Command2"};
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, order);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open(page, "30");
+        QCOMPARE(QuizDriver::focused(p), order.first());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QuizDriver::pressTab(p);
+            QCOMPARE(QuizDriver::focused(p), order[i]);
+        }
+        for (qsizetype i = order.size() - 2; i >= 0; --i) {
+            QuizDriver::key(p, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QuizDriver::focused(p), order[i]);
+        }
+    }
+
+    void enterRunsTheStepWhereItMust_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("focus");  // empty: as the page opens
+        QTest::addColumn<bool>("scores");
+        for (const QString &name : questionPages())
+            QTest::addRow("%s as opened", qPrintable(name)) << name << QString() << true;
+        QTest::newRow("Form1 in the last box") << "Form1" << "Text2" << true;
+        QTest::newRow("Form4 in a box") << "Form4" << "Text3" << true;
+        QTest::newRow("Form7 in a box") << "Form7" << "Text1" << false;
+        QTest::newRow("Form7 in another box") << "Form7" << "Text2" << false;
+        QTest::newRow("Form7 on Далее") << "Form7" << "Command1" << true;
+        QTest::newRow("Form11 in a box") << "Form11" << "Text4" << true;
+    }
+    void enterRunsTheStepWhereItMust()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, focus);
+        QFETCH(bool, scores);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open(page, "12");
+        if (!focus.isEmpty())
+            p.control(focus)->widget()->setFocus();
+        QuizDriver::pressEnter(p);
+        QuizDriver::settle();
+        const QString next = quiz::chainLink(page)->next;
+        QCOMPARE(quiz.isLoaded(next), scores);
+        QCOMPARE(quiz.isLoaded(page), !scores);
+        if (scores && next != quiz::resultsPage)
+            QCOMPARE(quiz.page(next).label(L1).caption(), QStringLiteral("12"));
+    }
+
+    void keypadEnterAndShiftEnterToo()
+    {
+        QuizDriver quiz;
+        forms::Page &p = quiz.open("Form11", "4");
+        QuizDriver::type(p, "Text1", "дигитайзер");
+        QuizDriver::key(p, Qt::Key_Enter, Qt::KeypadModifier);
+        QuizDriver::settle();
+        QCOMPARE(quiz.page("Form10").label("Label2").caption(), QStringLiteral("5"));
+
+        QuizDriver again;
+        again.start();
+        QuizDriver::type(again.page("Form1"), "Text1", "бит");
+        QuizDriver::key(again.page("Form1"), Qt::Key_Return, Qt::ShiftModifier);
+        QuizDriver::settle();
+        QCOMPARE(again.page("Form2").label(L1).caption(), QStringLiteral("1"));
+    }
+
+    void escapeDoesNothingOnQuestionPages_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const QString &name : questionPages())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void escapeDoesNothingOnQuestionPages()
+    {
+        QFETCH(QString, page);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open(page, "5");
+        QuizDriver::pressEscape(p);
+        QuizDriver::settle();
+        QCOMPARE(quiz.loadedPages(), QStringList{page});
+        QVERIFY(!quiz.ended());
+    }
+
+    void doubleClickOnNextScoresOnce()
+    {
+        QuizDriver quiz;
+        quiz.start();
+        QuizDriver::type(quiz.page("Form1"), "Text1", "бит");
+        QuizDriver::doubleClick(quiz.page("Form1"), "Command1");
+        QuizDriver::settle();
+        QCOMPARE(quiz.loadedPages(), QStringList{"Form2"});
+        QCOMPARE(quiz.page("Form2").label(L1).caption(), QStringLiteral("1"));
+
+        // On a page that unloads itself last, and on the hand-off to the results page.
+        forms::Page &p3 = quiz.open("Form3", "7");
+        QuizDriver::click(p3, "Option1");
+        QuizDriver::doubleClick(p3, "Command1");
+        QuizDriver::settle();
+        QVERIFY(!quiz.isLoaded("Form3"));
+        QCOMPARE(quiz.page("Form4").label(L1).caption(), QStringLiteral("8"));
+        QVERIFY(!quiz.isLoaded("Form5"));
+
+        forms::Page &p10 = quiz.open("Form11", "30");
+        QuizDriver::type(p10, "Text3", "память");
+        QuizDriver::doubleClick(p10, "Command1");
+        QuizDriver::settle();
+        QCOMPARE(quiz.page("Form10").label("Label2").caption(), QStringLiteral("31"));
+        QVERIFY(!quiz.isLoaded("Form11"));
+    }
+
+    void closeBoxUnloadsAndTheLastOneEnds_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const QString &name : questionPages())
+            QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("Form10") << "Form10";
+    }
+    void closeBoxUnloadsAndTheLastOneEnds()
+    {
+        QFETCH(QString, page);
+        QuizDriver quiz;
+        QSignalSpy finished(&quiz.runtime(), &forms::Runtime::finished);
+        forms::Page &p = quiz.open(page, "30");
+        QuizDriver::closeWindow(p);
+        QuizDriver::settle();
+        QVERIFY(quiz.loadedPages().isEmpty());
+        QVERIFY(quiz.ended());
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void closingOnePageOfTwoKeepsTheProgram()
+    {
+        QuizDriver quiz;
+        quiz.open("Form2", "1");
+        quiz.open("Form5", "2");
+        QuizDriver::closeWindow(quiz.page("Form2"));
+        QuizDriver::settle();
+        QCOMPARE(quiz.loadedPages(), QStringList{"Form5"});
+        QVERIFY(!quiz.ended());
+    }
+
+    void unloadingAPageThatIsNotLoadedDoesNothing()
+    {
+        QuizDriver quiz;
+        quiz.start();
+        quiz.runtime().unload("Form7");
+        QCOMPARE(quiz.loadedPages(), QStringList{"Form1"});
+    }
+
+private:
+    static void answerPageTwo(forms::Page &page)
+    {
+        for (auto [list, index] : {std::pair{"Combo1", 3}, {"Combo2", 0}, {"Combo3", 2},
+                                   {"Combo4", 6}, {"Combo5", 4}})
+            page.comboBox(list).setCurrentIndex(index);
+    }
+
+    static void typeKeys(QuizDriver &quiz, int position)
+    {
+        const quiz::ChainLink &link = quiz::chain()[std::size_t(position - 1)];
+        forms::Page &page = quiz.page(link.page);
+        for (const quiz::Item &item : link.items) {
+            const auto &typed = std::get<quiz::TypedItem>(item);
+            QuizDriver::type(page, typed.box, typed.key.toLower());
+        }
+    }
+};
+
+QTEST_MAIN(TestChain)
+#include "tst_chain.moc"
