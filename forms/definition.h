@@ -55,6 +55,7 @@ struct ControlDef
     Border border = Border::None;
     std::optional<BgrColor> backColor; // none: the system's
     int lineWidth = 1;                 // lines, in pixels
+    QString buddy;                     // labels: the control whose prompt this is
 
     // The same control placed inside a frame.
     ControlDef in(const QString &frame) const
@@ -62,6 +63,13 @@ struct ControlDef
         ControlDef child = *this;
         child.parent = frame;
         return child;
+    }
+    // A label that prompts for a control: screen readers name the control by it.
+    ControlDef labelFor(const QString &control) const
+    {
+        ControlDef c = *this;
+        c.buddy = control;
+        return c;
     }
     ControlDef withBackColor(BgrColor color) const
     {

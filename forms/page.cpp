@@ -64,6 +64,12 @@ void Page::build()
         m_controls.push_back(c);
     }
 
+    for (Control *c : m_controls)
+        if (!c->definition().buddy.isEmpty())
+            if (auto *l = dynamic_cast<Label *>(c))
+                if (Control *target = control(c->definition().buddy))
+                    l->setBuddy(target->widget());
+
     // The first control of the definition is drawn on top.
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
         (*it)->widget()->raise();

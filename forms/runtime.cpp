@@ -81,7 +81,6 @@ void Runtime::show(const QString &name)
         return; // its Load unloaded it again
     p.showMaximized();
     p.focusFirst();
-    p.raise();
     p.activateWindow();
 }
 

@@ -19,11 +19,11 @@ PageDef form1()
         textBox(      "Text1",    2160,  1200,  3495,  615,   2,   styles::answerBox),
         label(        "Label7",   360,   10320, 4815,  375,   12,  "Введите часть указанного целого", styles::instruction),
         pictureBox(   "Image1",   5760,  1200,  9000,  6750,       "giant-keyboard", Fit::Natural),
-        label(        "Label6",   480,   4680,  1575,  375,   9,   "Папка", styles::prompt),
-        label(        "Label5",   120,   2160,  1935,  375,   8,   "Клавиатура", styles::prompt),
-        label(        "Label4",   480,   3000,  1575,  375,   7,   "Мышь", styles::prompt),
-        label(        "Label3",   480,   3840,  1575,  375,   6,   "Меню", styles::prompt),
-        label(        "Label2",   480,   1320,  1575,  375,   1,   "Байт", styles::prompt),
+        label(        "Label6",   480,   4680,  1575,  375,   9,   "Папка", styles::prompt).labelFor("Text2"),
+        label(        "Label5",   120,   2160,  1935,  375,   8,   "Клавиатура", styles::prompt).labelFor("Text5"),
+        label(        "Label4",   480,   3000,  1575,  375,   7,   "Мышь", styles::prompt).labelFor("Text4"),
+        label(        "Label3",   480,   3840,  1575,  375,   6,   "Меню", styles::prompt).labelFor("Text3"),
+        label(        "Label2",   480,   1320,  1575,  375,   1,   "Байт", styles::prompt).labelFor("Text1"),
         label(        "Label1",   360,   240,   2895,  615,   0,   "Целое и часть", styles::heading),
     });
     def.icon = true;
