@@ -268,8 +268,10 @@ private slots:
         const QString next = quiz::chainLink(page)->next;
         QCOMPARE(quiz.isLoaded(next), scores);
         QCOMPARE(quiz.isLoaded(page), !scores);
+        // Page 1 reads no score: its step starts from 0.
         if (scores && next != quiz::resultsPage)
-            QCOMPARE(quiz.page(next).label(L1).caption(), QStringLiteral("12"));
+            QCOMPARE(quiz.page(next).label(L1).caption(),
+                     page == quiz::firstPage ? QStringLiteral("0") : QStringLiteral("12"));
     }
 
     void keypadEnterAndShiftEnterToo()
