@@ -144,11 +144,27 @@ ComboBox::ComboBox(Page &page, const ControlDef &def, QWidget *parent)
     // Typed text is the user's own: it neither joins the list nor completes to an entry.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // Qt would choose the entry that matches the typed text when editing ends (Enter, or the
+    // focus leaving the list, as a click on "Далее" does); only a choice from the list chooses.
+    QLineEdit *edit = lineEdit();
+    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
+    // Typing over a chosen entry drops the choice: the field never shows one word and scores
+    // another.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &typed) {
+        if (currentIndex() < 0)
+            return;
+        const int cursor = edit->cursorPosition();
+        setCurrentIndex(-1);
+        edit->setText(typed);
+        edit->setCursorPosition(cursor);
+    });
     setCurrentIndex(-1);
 }
 
 void ComboBox::addEntry(const QString &text)
 {
+    // Qt makes the first entry of an empty list the current one.
     const int chosen = currentIndex();
     const QString typed = currentText();
     addItem(text);
@@ -163,40 +179,79 @@ qint16 ComboBox::listIndex() const
     return static_cast<qint16>(currentIndex());
 }
 
+namespace {
+
+const int captionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+} // namespace
+
 OptionButton::OptionButton(Page &page, const ControlDef &def, QWidget *parent)
     : QRadioButton(parent), Control(page, def)
 {
     applyLook(this, def, QPalette::WindowText);
     setText(def.text);
+    m_nominalFont = QRadioButton::font();
+    fitCaption();
+}
+
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    // A pixel to the right is kept for the focus frame.
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this).adjusted(0, 0, -1, 0);
+}
+
+bool OptionButton::captionFits(const QFont &f) const
+{
+    const QRect place = captionRect();
+    const QRect bounds = QFontMetrics(f).boundingRect(place, captionFlags, text());
+    return bounds.height() <= place.height() && bounds.width() <= place.width();
+}
+
+void OptionButton::fitCaption()
+{
+    QFont f = m_nominalFont;
+    const int nominal = f.pixelSize();
+    for (int size = nominal; size > nominal / 2 && !captionFits(f); --size)
+        f.setPixelSize(size - 1);
+    if (f != QRadioButton::font())
+        setFont(f);
 }
 
 void OptionButton::paintEvent(QPaintEvent *)
 {
-    // The caption breaks into lines within the option's width, beside the indicator.
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    opt.text.clear();
-    p.drawControl(QStyle::CE_RadioButton, opt);
-    opt.text = text();
-    QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
-    textRect.setRight(width() - 1);
+    // The focus frame goes round the caption, not the indicator.
+    opt.state &= ~QStyle::State_HasFocus;
+    opt.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
+
+    const QRect place = captionRect();
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    p.drawText(place, captionFlags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = p.boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                    text())
-                         .adjusted(-1, 0, 1, 0);
+        focus.rect = p.boundingRect(place, captionFlags, text()).adjusted(-1, 0, 1, 0) & rect();
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 
 bool OptionButton::hitButton(const QPoint &pos) const
 {
+    // The whole rectangle takes the click, not just the indicator and the text.
     return rect().contains(pos);
 }
+
+namespace {
+
+// Where the caption starts, in pixels from the frame's left edge.
+const int frameCaptionIndent = 8;
+
+} // namespace
 
 Frame::Frame(Page &page, const ControlDef &def, QWidget *parent)
     : QGroupBox(parent), Control(page, def)
@@ -204,6 +259,27 @@ Frame::Frame(Page &page, const ControlDef &def, QWidget *parent)
     applyLook(this, def, QPalette::WindowText);
     setTitle(def.text);
     setFocusPolicy(Qt::NoFocus);
+}
+
+QRect Frame::captionRect() const
+{
+    const QFontMetrics fm(font());
+    return QRect(frameCaptionIndent, 0, fm.horizontalAdvance(title()), fm.height());
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect caption = captionRect();
+    // The border's top line runs through the middle of the caption.
+    const QRect border = rect().adjusted(0, caption.height() / 2, -1, -1);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(border.adjusted(1, 1, 0, 0));
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(border.adjusted(0, 0, -1, -1));
+    p.fillRect(caption, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
 }
 
 CommandButton::CommandButton(Page &page, const ControlDef &def, QWidget *parent)

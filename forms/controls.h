@@ -110,17 +110,36 @@ public:
     qint16 value() const { return isChecked() ? qint16(-1) : qint16(0); }
     QWidget *widget() override { return this; }
 
+    // Where the caption is drawn: beside the indicator, to the option's right edge.
+    QRect captionRect() const;
+    // Whether the caption, broken into lines, fits that place in this font.
+    bool captionFits(const QFont &font) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
+
+private:
+    // As with labels: a caption that the stand-in face would cut off is drawn a little smaller.
+    void fitCaption();
+
+    QFont m_nominalFont;
 };
 
+// A frame of the classic kind: an etched border whose top line its caption breaks. Options
+// placed in it form one group.
 class Frame : public QGroupBox, public Control
 {
     Q_OBJECT
 public:
     Frame(Page &page, const ControlDef &def, QWidget *parent);
     QWidget *widget() override { return this; }
+
+    // The caption with its trailing blanks, which widen the break in the border.
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class CommandButton : public QPushButton, public Control

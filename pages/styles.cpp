@@ -19,5 +19,8 @@ const Style footerMaximum{{bookman, 12, 300, false}, 0x00400000, Align::Left};
 const Style nextButton{{msSansSerif, 13.5, 700, false}, std::nullopt, Align::Centre};
 const Style answerBox{{msSansSerif, 13.5, 700, false}, std::nullopt, Align::Centre};
 const Style prompt{{msSansSerif, 13.5, 700, false}, std::nullopt, Align::Right};
+const Style seriesList{{msSansSerif, 13.5, 400, false}, std::nullopt, Align::Left};
+const Style optionFrame{{bookman, 12, 600, false}, 0x00400040, Align::Left};
+const Style definitionOption{{bookman, 12, 300, true}, 0x00000040, Align::Left};
 
 } // namespace pages::styles

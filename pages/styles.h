@@ -13,5 +13,8 @@ extern const forms::Style footerMaximum; // "балла(ов) из N"
 extern const forms::Style nextButton;
 extern const forms::Style answerBox;
 extern const forms::Style prompt;
+extern const forms::Style seriesList;       // page 2's drop-down lists
+extern const forms::Style optionFrame;      // a frame captioned with the term
+extern const forms::Style definitionOption; // one definition of the term
 
 } // namespace pages::styles
