@@ -1,5 +1,6 @@
 // The page chain end to end through the real pages: scores handed on, keys, focus, windows.
 #include "quizdriver.h"
+#include "forms/twips.h"
 #include "quiz/chain.h"
 
 #include <QAccessible>
@@ -364,6 +365,35 @@ private slots:
         QuizDriver::settle();
         QCOMPARE(quiz.loadedPages(), QStringList{"Form5"});
         QVERIFY(!quiz.ended());
+    }
+
+    void restoredWindowsAndIcon_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("client"); // twips
+        QTest::addColumn<bool>("nextInView");
+        QTest::newRow("Form1") << "Form1" << QSize(11025, 10740) << true;
+        QTest::newRow("Form2") << "Form2" << QSize(10425, 7830) << true;
+        for (const char *name : {"Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form11"})
+            QTest::newRow(name) << QString(name) << QSize(4680, 3195) << false;
+        QTest::newRow("Form10") << "Form10" << QSize(11010, 8535) << true;
+    }
+    void restoredWindowsAndIcon()
+    {
+        QFETCH(QString, page);
+        QFETCH(QSize, client);
+        QFETCH(bool, nextInView);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open(page, "1");
+        QVERIFY(p.windowState() & Qt::WindowMaximized);
+        p.showNormal();
+        QCOMPARE(p.size(), QSize(forms::pixels(client.width()), forms::pixels(client.height())));
+        // Restored, the pages with a small client area cut off their "Далее".
+        for (const char *button : {"Command1", "Command2"})
+            if (forms::Control *c = p.control(button))
+                QCOMPARE(p.rect().contains(c->widget()->geometry()), nextInView);
+        // Only the first page carries the program's icon.
+        QCOMPARE(!p.windowIcon().isNull(), page == quiz::firstPage);
     }
 
     void answerBoxesAreNamedByTheirPrompts()
