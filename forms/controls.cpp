@@ -271,8 +271,8 @@ void Frame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect caption = captionRect();
-    // The border's top line runs through the middle of the caption.
-    const QRect border = rect().adjusted(0, caption.height() / 2, -1, -1);
+    // The border's top line runs through the middle of the caption; with none, along the top.
+    const QRect border = rect().adjusted(0, title().isEmpty() ? 0 : caption.height() / 2, -1, -1);
     p.setPen(palette().color(QPalette::Light));
     p.drawRect(border.adjusted(1, 1, 0, 0));
     p.setPen(palette().color(QPalette::Dark));
