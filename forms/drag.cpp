@@ -99,6 +99,8 @@ public:
 
     ~DragSession() override
     {
+        // Also when the page goes with the drag still on.
+        qApp->removeEventFilter(this);
         if (active == this)
             active = nullptr;
         delete m_outline.data();

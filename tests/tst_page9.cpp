@@ -388,6 +388,27 @@ private slots:
         QCOMPARE(handleOf(page, "Image2"), handleOf(page, "Image10"));
     }
 
+    void programGoesMidDrag()
+    {
+        {
+            QuizDriver quiz;
+            forms::Page &page = openPage9(quiz);
+            Mouse mouse(page, "Image10");
+            mouse.press();
+            mouse.moveTo(centreOf(page, "Image2"));
+        }
+        // Moves and a release still come, to whatever is left.
+        QWidget other;
+        other.resize(100, 100);
+        QTest::mouseMove(&other, QPoint(20, 20));
+        QTest::mouseRelease(&other, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QuizDriver quiz;
+        forms::Page &page = openPage9(quiz);
+        QVERIFY(outlines(page).isEmpty());
+        drop(page, "Image10", "Image2");
+        QCOMPARE(quiz.next(page9), QStringLiteral("1"));
+    }
+
     void enterDuringADragGoesOnWithNoDrop()
     {
         QuizDriver quiz;
