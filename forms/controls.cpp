@@ -235,6 +235,9 @@ void OptionButton::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        // Shown from the start, not only once the keyboard has moved the focus: page 6 opens
+        // with the focus on an option, and Space would select it unseen.
+        focus.state |= QStyle::State_KeyboardFocusChange;
         focus.rect = p.boundingRect(place, captionFlags, text()).adjusted(-1, 0, 1, 0) & rect();
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
