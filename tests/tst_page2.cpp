@@ -4,6 +4,7 @@
 #include "quiz/chain.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QPointer>
 #include <QStyleOptionComboBox>
 
@@ -58,6 +59,8 @@ QAbstractItemView *openPopup(forms::ComboBox &c)
 
 } // namespace
 
+// Each test waits for its page to be the active window: only then does moving the focus send
+// the focus events that a desktop sends.
 class TestPage2 : public QObject
 {
     Q_OBJECT
@@ -150,6 +153,7 @@ private slots:
         QFETCH(QString, next);
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", score);
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         for (int i = 0; i < 5; ++i) {
             if (chosen[i] >= 0)
                 chooseByKeys(p, lists[i], chosen[i]);
@@ -190,6 +194,7 @@ private slots:
         QFETCH(QString, next);
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         QPointer<forms::ComboBox> combo = &p.comboBox("Combo1");
         combo->setFocus();
         if (chosen >= 0)
@@ -213,6 +218,7 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "0");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &c = p.comboBox("Combo1");
         QuizDriver::type(p, "Combo1", "Паскаль");
         QCOMPARE(c.listIndex(), qint16(-1));
@@ -228,6 +234,7 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "0");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &c = p.comboBox("Combo1");
         chooseByKeys(p, "Combo1", 3);
         QCOMPARE(c.currentText(), QStringLiteral("Паскаль"));
@@ -248,6 +255,7 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &c = p.comboBox("Combo1");
         QuizDriver::type(p, "Combo1", "что-то");
         QAbstractItemView *view = openPopup(c);
@@ -282,6 +290,7 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &c = p.comboBox("Combo4");
         QAbstractItemView *view = openPopup(c);
         QVERIFY(view->isVisible());
@@ -300,6 +309,7 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         const QStringList order = {"Command1", "Combo1", "Combo5", "Combo4", "Combo3", "Combo2",
                                    "Command1"};
         QCOMPARE(QuizDriver::focused(p), order.first());
@@ -334,6 +344,7 @@ private slots:
         QFETCH(int, raised);
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::Label &l = p.label(label);
         const QRect box = p.comboBox(list).geometry();
         QCOMPARE(l.geometry().right() + 1, forms::pixels(7575));
@@ -344,12 +355,36 @@ private slots:
         QCOMPARE(l.font().pixelSize(), 18);
         QVERIFY(QFontMetrics(l.font()).horizontalAdvance(l.caption()) <= l.width());
         QVERIFY(l.captionFits(l.font()));
+        // A screen reader names the list by its series, which gives no answer away.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&p.comboBox(list));
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), l.caption());
+    }
+
+    void addingAnEntryKeepsTheChoiceAndTheText()
+    {
+        QuizDriver quiz;
+        forms::Page &p = quiz.open("Form2", "7");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        forms::ComboBox &chosen = p.comboBox("Combo1");
+        chooseByKeys(p, "Combo1", 2);
+        chosen.addEntry(QStringLiteral("ещё"));
+        QCOMPARE(chosen.listIndex(), qint16(2));
+        QCOMPARE(chosen.currentText(), QStringLiteral("копировать"));
+        forms::ComboBox &typed = p.comboBox("Combo2");
+        QuizDriver::type(p, "Combo2", "набрано");
+        typed.addEntry(QStringLiteral("ещё"));
+        QCOMPARE(typed.listIndex(), qint16(-1));
+        QCOMPARE(typed.currentText(), QStringLiteral("набрано"));
+        QCOMPARE(typed.count(), 9);
+        QCOMPARE(typed.itemText(8), QStringLiteral("ещё"));
     }
 
     void listsLookAsDefined()
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
+        QVERIFY(QTest::qWaitForWindowActive(&p));
         for (const QString &name : lists) {
             forms::ComboBox &c = p.comboBox(name);
             QVERIFY(c.isEditable());
