@@ -324,14 +324,24 @@ private slots:
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "7");
         QCOMPARE(QuizDriver::focused(p), order.first());
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            QuizDriver::pressTab(p);
-            QCOMPARE(QuizDriver::focused(p), order[i]);
-        }
-        for (qsizetype i = order.size() - 2; i >= 0; --i) {
-            QuizDriver::key(p, Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QuizDriver::focused(p), order[i]);
-        }
+        auto walk = [&] {
+            for (qsizetype i = 1; i < order.size(); ++i) {
+                QuizDriver::pressTab(p);
+                QCOMPARE(QuizDriver::focused(p), order[i]);
+            }
+            for (qsizetype i = order.size() - 2; i >= 0; --i) {
+                QuizDriver::key(p, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(QuizDriver::focused(p), order[i]);
+            }
+        };
+        walk();
+        if (QTest::currentTestFailed())
+            return;
+        // A selection in every frame takes no option out of the order.
+        for (const char *option : {"Option2", "Option5", "Option8", "Option11", "Option14"})
+            clickOption(p, option);
+        p.control(order.first())->widget()->setFocus();
+        walk();
     }
 
     void focusIsVisible()
