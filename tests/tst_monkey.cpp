@@ -553,8 +553,7 @@ void Monkey::typeInto(QWidget *box, bool clearFirst, const QString &text, bool c
         QApplication::sendEvent(to, &commit);
         return;
     }
-    for (const QString &c : characters(text))
-        QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, c, Qt::NoModifier);
+    QuizDriver::type(to, text);
 }
 
 // A choice from a list: set as a user choice, by arrow keys, or in the open list by keys.
@@ -1215,6 +1214,29 @@ private slots:
                 }
                 previousHandler(type, context, message);
             });
+    }
+
+    // One key event per character: a character beyond the first plane is a surrogate pair,
+    // and half of one is no character (a box takes nothing for it).
+    void driverTypesWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Cyrillic") << QStringLiteral("бит");
+        QTest::newRow("emoji") << QStringLiteral("😀");
+        QTest::newRow("emoji among letters") << QStringLiteral("би😀т");
+        QTest::newRow("emoji and skin tone") << QStringLiteral("👍🏽");
+        QTest::newRow("flag") << QStringLiteral("🇷🇺");
+        QTest::newRow("ideographs beyond the first plane") << QStringLiteral("𠀋𪚲");
+    }
+
+    void driverTypesWholeCharacters()
+    {
+        QFETCH(QString, text);
+        QuizDriver quiz;
+        quiz.start();
+        forms::Page &page = quiz.page(quiz::firstPage);
+        QuizDriver::type(page, QStringLiteral("Text1"), text);
+        QCOMPARE(page.textBox(QStringLiteral("Text1")).text(), text);
     }
 
     void randomPlay()

@@ -51,8 +51,10 @@ QStringList QuizDriver::loadedPages() const
 
 void QuizDriver::type(QWidget *widget, const QString &text)
 {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    // By code point: half a surrogate pair is no character, and a box would take nothing.
+    for (char32_t c : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                            Qt::NoModifier);
 }
 
 void QuizDriver::type(forms::Page &page, const QString &control, const QString &text)
