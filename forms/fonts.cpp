@@ -39,11 +39,13 @@ QString familyFor(const QString &face)
 QFont font(const FontSpec &spec)
 {
     QFont f;
-    const QString family = familyFor(spec.face);
-    f.setFamilies({family, spec.face.contains(QLatin1String("Times")) ||
-                                   spec.face.contains(QLatin1String("Bookman"))
-                               ? QStringLiteral("DejaVu Serif")
-                               : QStringLiteral("DejaVu Sans")});
+    // One family and a hint, not a list: given a second family, Qt 6.4 sorts the whole
+    // fontconfig fallback chain for every font it loads (about a millisecond each), though the
+    // stand-ins hold every letter the pages show. A missing face still gets DejaVu by the hint.
+    f.setFamily(familyFor(spec.face));
+    const bool serif = spec.face.contains(QLatin1String("Times")) ||
+                       spec.face.contains(QLatin1String("Bookman"));
+    f.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     // Pixel sizes at 96 dpi keep the text in step with the twip geometry on any screen.
     f.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
     switch (spec.weight) {
