@@ -36,19 +36,19 @@ QString familyFor(const QString &face)
     return map.value(face, face);
 }
 
-QFont font(const FontSpec &spec)
+QFont font(const FontSpec &wanted)
 {
     QFont f;
     // One family and a hint, not a list: given a second family, Qt 6.4 sorts the whole
     // fontconfig fallback chain for every font it loads (about a millisecond each), though the
     // stand-ins hold every letter the pages show. A missing face still gets DejaVu by the hint.
-    f.setFamily(familyFor(spec.face));
-    const bool serif = spec.face.contains(QLatin1String("Times")) ||
-                       spec.face.contains(QLatin1String("Bookman"));
+    f.setFamily(familyFor(wanted.face));
+    const bool serif = wanted.face.contains(QLatin1String("Times")) ||
+                       wanted.face.contains(QLatin1String("Bookman"));
     f.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     // Pixel sizes at 96 dpi keep the text in step with the twip geometry on any screen.
-    f.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
-    switch (spec.weight) {
+    f.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0)));
+    switch (wanted.weight) {
     case 300:
         f.setWeight(QFont::Light);
         break;
@@ -62,7 +62,7 @@ QFont font(const FontSpec &spec)
         f.setWeight(QFont::Normal);
         break;
     }
-    f.setItalic(spec.italic);
+    f.setItalic(wanted.italic);
     return f;
 }
 

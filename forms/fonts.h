@@ -10,7 +10,7 @@ namespace forms {
 void installFonts();
 
 // The font for a face, size and weight as the pages name them.
-QFont font(const FontSpec &spec);
+QFont font(const FontSpec &wanted);
 
 // The family that really draws a named face here.
 QString familyFor(const QString &face);

@@ -19,8 +19,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
 const QString page9 = QStringLiteral("Form9");
 
 int widgetCount()
@@ -105,12 +103,7 @@ class TestLeaks : public QObject
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (type == QtWarningMsg && message.endsWith("not accepted by receiving widget"))
-                    return;
-                previousHandler(type, context, message);
-            });
+        QuizDriver::quietUnacceptedMouseWarnings();
     }
 
     void gamesThroughNewTest()

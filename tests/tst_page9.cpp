@@ -6,8 +6,6 @@
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
 const QString page9 = QStringLiteral("Form9");
 const QStringList targets{"Image2", "Image12", "Image11"};
 const QStringList sources{"Image8", "Image9", "Image10"};
@@ -100,14 +98,7 @@ class TestPage9 : public QObject
 private slots:
     void initTestCase()
     {
-        // A press or release on a control that takes no mouse goes unaccepted, as with a real
-        // mouse; QTest warns of each.
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (type == QtWarningMsg && message.endsWith("not accepted by receiving widget"))
-                    return;
-                previousHandler(type, context, message);
-            });
+        QuizDriver::quietUnacceptedMouseWarnings();
     }
 
     void drops_data()

@@ -100,6 +100,22 @@ void QuizDriver::closeWindow(forms::Page &page)
     page.close();
 }
 
+namespace {
+QtMessageHandler previousMessageHandler = nullptr;
+} // namespace
+
+void QuizDriver::quietUnacceptedMouseWarnings()
+{
+    if (previousMessageHandler)
+        return;
+    previousMessageHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtWarningMsg && message.endsWith(u"not accepted by receiving widget"))
+                return;
+            previousMessageHandler(type, context, message);
+        });
+}
+
 void QuizDriver::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

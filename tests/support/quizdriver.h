@@ -43,6 +43,10 @@ public:
     // Closes the window with its close box.
     static void closeWindow(forms::Page &page);
 
+    // A press on a control that takes no mouse goes unaccepted, as with a real mouse, and
+    // QTest warns of each; this keeps those warnings out of the log, and only those.
+    static void quietUnacceptedMouseWarnings();
+
     // Lets pages dropped by an unload really go, as the event loop would.
     static void settle();
 
