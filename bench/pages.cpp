@@ -155,11 +155,13 @@ int main(int argc, char *argv[])
     }
 
     const QStringList from = changes();
-    double slowest = 0.0;
+    double slowest = 0.0, slowestPlain = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const double ratio = bench::median(formsMs[i]) / bench::median(plainMs[i]);
         const double p90 = bench::quantile(formsMs[i], 0.9);
         slowest = std::max(slowest, *std::max_element(formsMs[i].begin(), formsMs[i].end()));
+        slowestPlain =
+            std::max(slowestPlain, *std::max_element(plainMs[i].begin(), plainMs[i].end()));
         const QString page = from[qsizetype(i)];
         const QString what = QStringLiteral("page change %1 → %2, ms (median, p10–p90)")
                                  .arg(title(page), title(bench::following(page)));
@@ -168,7 +170,8 @@ int main(int argc, char *argv[])
                         ratio <= 1.5 && p90 < 16.0);
     }
     bench::printRow("slowest single page change of " + std::to_string(cycles * int(n)) + ", ms",
-                    bench::fixed(slowest, 2), "", "", "< 16 ms", slowest < 16.0);
+                    bench::fixed(slowest, 2), bench::fixed(slowestPlain, 2),
+                    bench::fixed(slowest / slowestPlain, 2), "< 16 ms", slowest < 16.0);
     delete plain;
     return 0;
 }
