@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QResource>
+#include <QtEndian>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <limits>
@@ -56,6 +58,34 @@ qint32 nextHandle()
 
 namespace {
 
+// Our built-in pictures are plain 24-bit bitmaps, stored bottom row first; reading them
+// straight from the resource costs a fraction of Qt's general reader. Anything else goes to it.
+QImage readBitmap(const QString &path)
+{
+    const QResource resource(path);
+    const QByteArray data = resource.uncompressedData();
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const auto word = [&](int at) { return qFromLittleEndian<quint16>(bytes + at); };
+    const auto dword = [&](int at) { return qFromLittleEndian<qint32>(bytes + at); };
+    if (data.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || dword(14) < 40 ||
+        word(26) != 1 || word(28) != 24 || dword(30) != 0)
+        return QImage(path);
+    const int width = dword(18);
+    const int height = dword(22);
+    const qint64 offset = dword(10);
+    const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
+    if (width <= 0 || height <= 0 || offset < 54 || offset + stride * height > data.size())
+        return QImage(path);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const uchar *src = bytes + offset + stride * (height - 1 - y);
+        auto *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, src += 3)
+            dst[x] = qRgb(src[2], src[1], src[0]);
+    }
+    return image;
+}
+
 QHash<QString, std::function<QImage()>> &drawings()
 {
     static QHash<QString, std::function<QImage()>> registered;
@@ -78,7 +108,7 @@ Picture Picture::builtIn(const QString &name)
         const auto drawing = drawings().constFind(name);
         it = decoded.insert(name, drawing != drawings().cend()
                                       ? (*drawing)()
-                                      : QImage(QStringLiteral(":/pictures/%1.bmp").arg(name)));
+                                      : readBitmap(QStringLiteral(":/pictures/%1.bmp").arg(name)));
     }
     return fromImage(*it);
 }

@@ -14,8 +14,13 @@ Page::Page(Runtime &runtime, const PageDef &def) : QWidget(nullptr), m_runtime(r
     setObjectName(def.name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Тарвелон"));
-    if (def.icon)
-        setWindowIcon(QIcon(QStringLiteral(":/icons/tarvelon.ico")));
+    if (def.icon) {
+        // The same two images as the program's .ico, without loading the ico reader.
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/tarvelon-32.png"), QSize(32, 32));
+        icon.addFile(QStringLiteral(":/icons/tarvelon-16.png"), QSize(16, 16));
+        setWindowIcon(icon);
+    }
     resize(pixels(def.clientWidth), pixels(def.clientHeight));
     build();
     connectHandlers();

@@ -394,6 +394,10 @@ private slots:
                 QCOMPARE(p.rect().contains(c->widget()->geometry()), nextInView);
         // Only the first page carries the program's icon.
         QCOMPARE(!p.windowIcon().isNull(), page == quiz::firstPage);
+        if (page == quiz::firstPage) {
+            const QList<QSize> sizes = p.windowIcon().availableSizes();
+            QVERIFY(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)));
+        }
     }
 
     void answerBoxesAreNamedByTheirPrompts()
