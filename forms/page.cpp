@@ -9,18 +9,30 @@
 
 namespace forms {
 
+namespace {
+
+// The same two images as the program's .ico, read without the ico reader. One icon for the
+// whole run: a new one on each load would leave its rendered sizes behind in Qt's cache.
+const QIcon &programIcon()
+{
+    static const QIcon icon = [] {
+        QIcon i;
+        i.addFile(QStringLiteral(":/icons/tarvelon-32.png"), QSize(32, 32));
+        i.addFile(QStringLiteral(":/icons/tarvelon-16.png"), QSize(16, 16));
+        return i;
+    }();
+    return icon;
+}
+
+} // namespace
+
 Page::Page(Runtime &runtime, const PageDef &def) : QWidget(nullptr), m_runtime(runtime), m_def(def)
 {
     setObjectName(def.name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Тарвелон"));
-    if (def.icon) {
-        // The same two images as the program's .ico, without loading the ico reader.
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/tarvelon-32.png"), QSize(32, 32));
-        icon.addFile(QStringLiteral(":/icons/tarvelon-16.png"), QSize(16, 16));
-        setWindowIcon(icon);
-    }
+    if (def.icon)
+        setWindowIcon(programIcon());
     resize(pixels(def.clientWidth), pixels(def.clientHeight));
     build();
     connectHandlers();
