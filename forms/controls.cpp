@@ -48,6 +48,15 @@ void applyLook(QWidget *w, const ControlDef &def, QPalette::ColorRole textRole)
     w->setPalette(palette);
 }
 
+// The nominal font, or the largest smaller size, down to half of it, in which a caption fits.
+QFont fittingFont(QFont f, const std::function<bool(const QFont &)> &fits)
+{
+    const int nominal = f.pixelSize();
+    for (int size = nominal; size > nominal / 2 && !fits(f); --size)
+        f.setPixelSize(size - 1);
+    return f;
+}
+
 qint32 nextHandle()
 {
     static qint32 handle = 0;
@@ -150,10 +159,7 @@ bool Label::captionFits(const QFont &f) const
 
 void Label::fitCaption()
 {
-    QFont f = m_nominalFont;
-    const int nominal = f.pixelSize();
-    for (int size = nominal; size > nominal / 2 && !captionFits(f); --size)
-        f.setPixelSize(size - 1);
+    const QFont f = fittingFont(m_nominalFont, [this](const QFont &t) { return captionFits(t); });
     if (f != QLabel::font())
         setFont(f);
 }
@@ -241,10 +247,7 @@ bool OptionButton::captionFits(const QFont &f) const
 
 void OptionButton::fitCaption()
 {
-    QFont f = m_nominalFont;
-    const int nominal = f.pixelSize();
-    for (int size = nominal; size > nominal / 2 && !captionFits(f); --size)
-        f.setPixelSize(size - 1);
+    const QFont f = fittingFont(m_nominalFont, [this](const QFont &t) { return captionFits(t); });
     if (f != QRadioButton::font())
         setFont(f);
 }
