@@ -3,6 +3,7 @@
 #include "forms/twips.h"
 #include "quiz/chain.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QSignalSpy>
 
@@ -231,14 +232,10 @@ private slots:
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "30");
         QCOMPARE(QuizDriver::focused(p), order.first());
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            QuizDriver::pressTab(p);
-            QCOMPARE(QuizDriver::focused(p), order[i]);
-        }
-        for (qsizetype i = order.size() - 2; i >= 0; --i) {
-            QuizDriver::key(p, Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QuizDriver::focused(p), order[i]);
-        }
+        QStringList back = order.first(order.size() - 1);
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
+        QCOMPARE(QuizDriver::tabWalk(p, back.size(), true), back);
     }
 
     void enterRunsTheStepWhereItMust_data()

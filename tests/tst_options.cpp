@@ -4,6 +4,8 @@
 #include "forms/twips.h"
 #include "quiz/chain.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString L1 = QStringLiteral("Label1");
@@ -324,15 +326,11 @@ private slots:
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "7");
         QCOMPARE(QuizDriver::focused(p), order.first());
+        QStringList back = order.first(order.size() - 1);
+        std::reverse(back.begin(), back.end());
         auto walk = [&] {
-            for (qsizetype i = 1; i < order.size(); ++i) {
-                QuizDriver::pressTab(p);
-                QCOMPARE(QuizDriver::focused(p), order[i]);
-            }
-            for (qsizetype i = order.size() - 2; i >= 0; --i) {
-                QuizDriver::key(p, Qt::Key_Backtab, Qt::ShiftModifier);
-                QCOMPARE(QuizDriver::focused(p), order[i]);
-            }
+            QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
+            QCOMPARE(QuizDriver::tabWalk(p, back.size(), true), back);
         };
         walk();
         if (QTest::currentTestFailed())

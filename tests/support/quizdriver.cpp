@@ -95,6 +95,19 @@ QString QuizDriver::focused(forms::Page &page)
     return {};
 }
 
+QStringList QuizDriver::tabWalk(forms::Page &page, qsizetype presses, bool backwards)
+{
+    QStringList visited;
+    for (qsizetype i = 0; i < presses; ++i) {
+        if (backwards)
+            key(page, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            key(page, Qt::Key_Tab);
+        visited << focused(page);
+    }
+    return visited;
+}
+
 void QuizDriver::closeWindow(forms::Page &page)
 {
     page.close();

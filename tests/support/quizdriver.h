@@ -38,6 +38,8 @@ public:
     static void pressEnter(forms::Page &page) { key(page, Qt::Key_Return); }
     static void pressEscape(forms::Page &page) { key(page, Qt::Key_Escape); }
     static void pressTab(forms::Page &page) { key(page, Qt::Key_Tab); }
+    // Presses Tab that many times, or Shift+Tab; the control that has the focus after each.
+    static QStringList tabWalk(forms::Page &page, qsizetype presses, bool backwards = false);
     // The name of the control that has the focus in the page, empty for none.
     static QString focused(forms::Page &page);
     // Closes the window with its close box.
