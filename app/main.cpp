@@ -1,4 +1,3 @@
-#include "forms/application.h"
 #include "forms/runtime.h"
 #include "pages/pages.h"
 #include "quiz/chain.h"
@@ -8,10 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tarvelon"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Тарвелон"));
-    QApplication::setDesktopFileName(QStringLiteral("tarvelon"));
-    forms::prepareApplication();
+    pages::prepareProgram();
 
     forms::Runtime runtime;
     pages::defineAll(runtime);

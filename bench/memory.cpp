@@ -4,7 +4,6 @@
 #include "driver.h"
 #include "stats.h"
 
-#include "forms/application.h"
 #include "pages/pages.h"
 #include "quiz/chain.h"
 #include "quiz/score.h"
@@ -19,10 +18,7 @@ int main(int argc, char *argv[])
 {
     // The program's own set-up, as app/main.cpp does it.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tarvelon"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Тарвелон"));
-    QApplication::setDesktopFileName(QStringLiteral("tarvelon"));
-    forms::prepareApplication();
+    pages::prepareProgram();
     forms::Runtime runtime;
     pages::defineAll(runtime);
     // A message box would wait for a click that never comes.

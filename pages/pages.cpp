@@ -1,10 +1,21 @@
 #include "pages.h"
 
+#include "forms/application.h"
 #include "forms/page.h"
 #include "forms/runtime.h"
 #include "quiz/chain.h"
 
+#include <QApplication>
+
 namespace pages {
+
+void prepareProgram()
+{
+    QApplication::setApplicationName(QStringLiteral("tarvelon"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Тарвелон"));
+    QApplication::setDesktopFileName(QStringLiteral("tarvelon"));
+    forms::prepareApplication();
+}
 
 void defineAll(forms::Runtime &runtime)
 {
@@ -12,10 +23,6 @@ void defineAll(forms::Runtime &runtime)
                              form10, form11})
         runtime.define(definition());
 }
-
-} // namespace pages
-
-namespace pages {
 
 void openWithScore(forms::Runtime &runtime, const QString &page, const QString &score)
 {

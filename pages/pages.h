@@ -20,6 +20,10 @@ forms::PageDef form9();
 forms::PageDef form10();
 forms::PageDef form11();
 
+// The program's identity on the desktop and what every run of the pages needs; once, after
+// the QApplication is made and before the first page.
+void prepareProgram();
+
 // Makes all eleven pages known to the runtime.
 void defineAll(forms::Runtime &runtime);
 
