@@ -186,8 +186,9 @@ private slots:
         QProcess rc;
         rc.setProcessChannelMode(QProcess::MergedChannels);
         // The script needs no preprocessor, and clang is not always installed beside llvm-rc.
+        // "--" keeps a path such as /check/... from being read as the /C option.
         rc.start(llvmRc, {QStringLiteral("-no-preprocess"), QStringLiteral("-fo"), resPath,
-                          QStringLiteral(TARVELON_RC)});
+                          QStringLiteral("--"), QStringLiteral(TARVELON_RC)});
         QVERIFY(rc.waitForFinished(60000));
         QVERIFY2(rc.exitStatus() == QProcess::NormalExit && rc.exitCode() == 0, rc.readAll().constData());
         QFile resFile(resPath);
