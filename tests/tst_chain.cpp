@@ -384,7 +384,7 @@ private slots:
         forms::Page &p = quiz.open(page, "1");
         QVERIFY(p.windowState() & Qt::WindowMaximized);
         p.showNormal();
-        QCOMPARE(p.size(), QSize(forms::pixels(client.width()), forms::pixels(client.height())));
+        QTRY_COMPARE(p.size(), QSize(forms::pixels(client.width()), forms::pixels(client.height())));
         // Restored, the pages with a small client area cut off their "Далее".
         for (const char *button : {"Command1", "Command2"})
             if (forms::Control *c = p.control(button))

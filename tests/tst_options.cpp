@@ -195,11 +195,11 @@ private slots:
         QuizDriver::key(p, Qt::Key_Space);
         QVERIFY(p.option("Option10").isChecked());
         QuizDriver::pressTab(p);
-        QuizDriver::pressTab(p);
-        QCOMPARE(QuizDriver::focused(p), QStringLiteral("Option12"));
+        QCOMPARE(QuizDriver::focused(p), QStringLiteral("Option13"));
         QuizDriver::key(p, Qt::Key_Space);
-        QCOMPARE(selectedIn(p, "Frame5"), QStringList{"Option12"});
-        QCOMPARE(quiz.next("Form6"), QStringLiteral("6"));
+        QCOMPARE(selectedIn(p, "Frame4"), QStringList{"Option13"});
+        QCOMPARE(selectedIn(p, "Frame5"), QStringList{"Option10"});
+        QCOMPARE(quiz.next("Form6"), QStringLiteral("5"));
     }
 
     void clickAnywhereInTheOption_data()
@@ -302,44 +302,69 @@ private slots:
         QCOMPARE(nextScore(quiz, page), next);
     }
 
+    // Tab stops once in each frame, at the option last focused there (at first the lowest
+    // tab index); arrows move inside a frame. Frames come in the order of their options.
     void tabOrder_data()
     {
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("picks");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("page 3") << "Form3"
-                                << QStringList{"Command1", "Option3", "Option2", "Option1",
-                                               "Option6", "Option5", "Option4", "Option9",
-                                               "Option8", "Option7", "Option12", "Option11",
-                                               "Option10", "Option15", "Option14", "Option13",
-                                               "Command1"};
-        QTest::newRow("page 6") << "Form6"
-                                << QStringList{"Option10", "Option11", "Option12", "Option13",
-                                               "Option14", "Option15", "Option7", "Option8",
-                                               "Option9", "Option4", "Option5", "Option6",
-                                               "Option1", "Option2", "Option3", "Command1",
-                                               "Option10"};
+        QTest::newRow("page 3")
+            << "Form3" << QStringList{}
+            << QStringList{"Command1", "Option3", "Option6", "Option9", "Option12", "Option15",
+                           "Command1"};
+        QTest::newRow("page 3, one option picked in each frame")
+            << "Form3" << QStringList{"Option2", "Option5", "Option8", "Option11", "Option14"}
+            << QStringList{"Command1", "Option2", "Option5", "Option8", "Option11", "Option14",
+                           "Command1"};
+        QTest::newRow("page 6")
+            << "Form6" << QStringList{}
+            << QStringList{"Option10", "Option13", "Option7", "Option4", "Option1", "Command1",
+                           "Option10"};
+        QTest::newRow("page 6, one option picked in each frame")
+            << "Form6" << QStringList{"Option2", "Option5", "Option8", "Option11", "Option14"}
+            << QStringList{"Option11", "Option14", "Option8", "Option5", "Option2", "Command1",
+                           "Option11"};
     }
     void tabOrder()
     {
         QFETCH(QString, page);
+        QFETCH(QStringList, picks);
         QFETCH(QStringList, order);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "7");
+        for (const QString &option : picks)
+            clickOption(p, option);
+        if (!picks.isEmpty())
+            p.control(order.first())->widget()->setFocus();
         QCOMPARE(QuizDriver::focused(p), order.first());
+        QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
         QStringList back = order.first(order.size() - 1);
         std::reverse(back.begin(), back.end());
-        auto walk = [&] {
-            QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
-            QCOMPARE(QuizDriver::tabWalk(p, back.size(), true), back);
-        };
-        walk();
-        if (QTest::currentTestFailed())
-            return;
-        // A selection in every frame takes no option out of the order.
-        for (const char *option : {"Option2", "Option5", "Option8", "Option11", "Option14"})
-            clickOption(p, option);
-        p.control(order.first())->widget()->setFocus();
-        walk();
+        QCOMPARE(QuizDriver::tabWalk(p, back.size(), true), back);
+    }
+
+    void arrowsMoveInsideAFrame()
+    {
+        QuizDriver quiz;
+        forms::Page &p = quiz.open("Form6", "5");
+        // Nothing selected: the arrows move the focus only.
+        QuizDriver::key(p, Qt::Key_Up);
+        QCOMPARE(QuizDriver::focused(p), QStringLiteral("Option11"));
+        QCOMPARE(selectedIn(p, "Frame5"), QStringList{});
+        QuizDriver::key(p, Qt::Key_Down);
+        QCOMPARE(QuizDriver::focused(p), QStringLiteral("Option10"));
+        // Once an option is selected, the selection goes with the focus, and stays in the frame.
+        QuizDriver::key(p, Qt::Key_Space);
+        QuizDriver::key(p, Qt::Key_Up);
+        QuizDriver::key(p, Qt::Key_Up);
+        QCOMPARE(QuizDriver::focused(p), QStringLiteral("Option12"));
+        QuizDriver::key(p, Qt::Key_Up);
+        QCOMPARE(QuizDriver::focused(p), QStringLiteral("Option12"));
+        QCOMPARE(selectedIn(p, "Frame5"), QStringList{"Option12"});
+        for (const char *frame : {"Frame1", "Frame2", "Frame3", "Frame4"})
+            QCOMPARE(selectedIn(p, frame), QStringList{});
+        QCOMPARE(quiz.next("Form6"), QStringLiteral("6"));
     }
 
     void focusIsVisible()
@@ -348,7 +373,7 @@ private slots:
         forms::Page &p = quiz.open("Form6", "7");
         forms::OptionButton &o = p.option("Option10");
         // As the page opens, before any key has moved the focus.
-        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY(p.isActiveWindow());
         QVERIFY(o.hasFocus());
         const QImage focused = o.grab().toImage();
         p.button("Command1").setFocus();

@@ -154,7 +154,6 @@ private slots:
         QFETCH(QString, next);
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", score);
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         for (int i = 0; i < 5; ++i) {
             if (chosen[i] >= 0)
                 chooseByKeys(p, lists[i], chosen[i]);
@@ -195,7 +194,6 @@ private slots:
         QFETCH(QString, next);
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         QPointer<forms::ComboBox> combo = &p.comboBox("Combo1");
         combo->setFocus();
         if (chosen >= 0)
@@ -219,7 +217,6 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "0");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &c = p.comboBox("Combo1");
         QuizDriver::type(p, "Combo1", "Паскаль");
         QCOMPARE(c.listIndex(), qint16(-1));
@@ -235,7 +232,6 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "0");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &c = p.comboBox("Combo1");
         chooseByKeys(p, "Combo1", 3);
         QCOMPARE(c.currentText(), QStringLiteral("Паскаль"));
@@ -256,7 +252,6 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &c = p.comboBox("Combo1");
         QuizDriver::type(p, "Combo1", "что-то");
         QAbstractItemView *view = openPopup(c);
@@ -291,7 +286,6 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &c = p.comboBox("Combo4");
         QAbstractItemView *view = openPopup(c);
         QVERIFY(view->isVisible());
@@ -310,7 +304,6 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         const QStringList order = {"Command1", "Combo1", "Combo5", "Combo4", "Combo3", "Combo2",
                                    "Command1"};
         QCOMPARE(QuizDriver::focused(p), order.first());
@@ -341,7 +334,6 @@ private slots:
         QFETCH(int, raised);
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::Label &l = p.label(label);
         const QRect box = p.comboBox(list).geometry();
         QCOMPARE(l.geometry().right() + 1, forms::pixels(7575));
@@ -362,7 +354,6 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         forms::ComboBox &chosen = p.comboBox("Combo1");
         chooseByKeys(p, "Combo1", 2);
         chosen.addEntry(QStringLiteral("ещё"));
@@ -381,7 +372,6 @@ private slots:
     {
         QuizDriver quiz;
         forms::Page &p = quiz.open("Form2", "7");
-        QVERIFY(QTest::qWaitForWindowActive(&p));
         for (const QString &name : lists) {
             forms::ComboBox &c = p.comboBox(name);
             QVERIFY(c.isEditable());

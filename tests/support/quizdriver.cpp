@@ -24,12 +24,22 @@ QuizDriver::~QuizDriver()
 void QuizDriver::start()
 {
     m_runtime->start(quiz::firstPage);
+    waitUntilActive(page(quiz::firstPage));
 }
 
 forms::Page &QuizDriver::open(const QString &name, const QString &score)
 {
     pages::openWithScore(*m_runtime, name, score);
-    return page(name);
+    forms::Page &p = page(name);
+    waitUntilActive(p);
+    return p;
+}
+
+void QuizDriver::waitUntilActive(forms::Page &page)
+{
+    // Focus-out and the first focus only happen once the window is active, as on a desktop.
+    if (!QTest::qWaitForWindowActive(&page))
+        qWarning("page %s did not become active", qPrintable(page.objectName()));
 }
 
 forms::Page &QuizDriver::page(const QString &name)

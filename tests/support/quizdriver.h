@@ -19,9 +19,9 @@ public:
     const QStringList &errors() const { return m_errors; }
     bool ended() const { return m_runtime->hasEnded(); }
 
-    // The program as it starts: page 1 alone.
+    // The program as it starts: page 1 alone, its window active.
     void start();
-    // A page opened as the chain reaches it, with that running score.
+    // A page opened as the chain reaches it, with that running score, its window active.
     forms::Page &open(const QString &page, const QString &score = QStringLiteral("0"));
     // The loaded page of that name; fails the test if it is not loaded.
     forms::Page &page(const QString &name);
@@ -57,6 +57,8 @@ public:
     QString next(const QString &page);
 
 private:
+    static void waitUntilActive(forms::Page &page);
+
     std::unique_ptr<forms::Runtime> m_runtime;
     QStringList m_errors;
 };
