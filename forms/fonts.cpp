@@ -18,9 +18,9 @@ void installFonts()
     if (done)
         return;
     done = true;
-    // Wine's free look-alikes are not known to fontconfig, so they are loaded by file.
-    for (const char *file : {"tahoma.ttf", "tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(wineFonts) + QLatin1String(file));
+    // Wine's Tahoma is not known to fontconfig, so it is loaded by file. Only the regular
+    // face: Wine's bold one has the regular strokes, so Qt's emboldening looks bolder.
+    QFontDatabase::addApplicationFont(QString::fromLatin1(wineFonts) + QLatin1String("tahoma.ttf"));
 }
 
 QString familyFor(const QString &face)

@@ -4,6 +4,8 @@
 #include "forms/fonts.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 
 namespace {
@@ -20,6 +22,26 @@ QString shownText(forms::Control &c)
     if (auto *o = dynamic_cast<forms::OptionButton *>(&c))
         return o->text();
     return {};
+}
+
+// How much ink a text takes in a font: a face that only claims to be bold takes no more.
+qint64 ink(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_Grayscale8);
+    image.fill(255);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 4 + metrics.ascent(), text);
+    painter.end();
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            sum += 255 - line[x];
+    }
+    return sum;
 }
 
 } // namespace
@@ -84,6 +106,29 @@ private slots:
             for (QChar ch : shownText(*c))
                 QVERIFY2(ch.isSpace() || raw.supportsCharacter(ch),
                          qPrintable(where + ": " + forms::familyFor(face) + " has no " + QString(ch)));
+        }
+    }
+
+    void boldTextLooksBold_data()
+    {
+        everyCaptionFits_data();
+    }
+    void boldTextLooksBold()
+    {
+        QFETCH(QString, page);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open(page, "47");
+        for (forms::Control *c : p.controls()) {
+            const QString text = shownText(*c).simplified();
+            if (c->definition().style.font.weight < 600 || text.isEmpty())
+                continue;
+            QFont regular = c->widget()->font();
+            regular.setWeight(QFont::Normal);
+            const qint64 bold = ink(c->widget()->font(), text);
+            const qint64 plain = ink(regular, text);
+            QVERIFY2(bold * 100 >= plain * 115,
+                     qPrintable(page + "." + c->name() + " is drawn no heavier than its regular face (" +
+                                QString::number(bold) + " against " + QString::number(plain) + ")"));
         }
     }
 };
