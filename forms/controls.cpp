@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <limits>
 
 namespace forms {
@@ -48,12 +49,13 @@ void applyLook(QWidget *w, const ControlDef &def, QPalette::ColorRole textRole)
     w->setPalette(palette);
 }
 
-// The nominal font, or the largest smaller size, down to half of it, in which a caption fits.
+// The nominal font, or the largest smaller size in which a caption fits. A fifth smaller at
+// most: past that a caption stays cut off rather than become hard to read.
 QFont fittingFont(QFont f, const std::function<bool(const QFont &)> &fits)
 {
-    const int nominal = f.pixelSize();
-    for (int size = nominal; size > nominal / 2 && !fits(f); --size)
-        f.setPixelSize(size - 1);
+    const int smallest = (f.pixelSize() * 4 + 4) / 5;
+    while (f.pixelSize() > smallest && !fits(f))
+        f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
 
@@ -151,10 +153,14 @@ void Label::setCaption(const QString &caption)
 
 bool Label::captionFits(const QFont &f) const
 {
-    const QRect bounds = QFontMetrics(f).boundingRect(
+    const QFontMetrics metrics(f);
+    const QRect bounds = metrics.boundingRect(
         QRect(0, 0, width(), std::numeric_limits<int>::max() / 2),
         int(alignment()) | Qt::TextWordWrap, text());
-    return bounds.height() <= height() && bounds.width() <= width();
+    // Below the last line only ink counts: the stand-ins' lines run taller than the originals',
+    // and a caption without descenders, such as a digit, loses nothing there.
+    const int ink = std::clamp(metrics.tightBoundingRect(text()).bottom() + 1, 0, metrics.descent());
+    return bounds.height() - metrics.descent() + ink <= height() && bounds.width() <= width();
 }
 
 void Label::fitCaption()

@@ -18,9 +18,11 @@ void installFonts()
     if (done)
         return;
     done = true;
-    // Wine's Tahoma is not known to fontconfig, so it is loaded by file. Only the regular
-    // face: Wine's bold one has the regular strokes, so Qt's emboldening looks bolder.
-    QFontDatabase::addApplicationFont(QString::fromLatin1(wineFonts) + QLatin1String("tahoma.ttf"));
+    // Wine's Tahoma is not known to fontconfig, so it is loaded by file. Its bold face has
+    // the regular strokes, but Qt's synthetic bold of the regular face would lose the breve
+    // of "й", turning "оставшейся" into "оставшеися".
+    for (const char *file : {"tahoma.ttf", "tahomabd.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(wineFonts) + QLatin1String(file));
 }
 
 QString familyFor(const QString &face)

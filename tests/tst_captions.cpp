@@ -24,7 +24,7 @@ QString shownText(forms::Control &c)
     return {};
 }
 
-// How much ink a text takes in a font: a face that only claims to be bold takes no more.
+// How much ink a text takes in a font.
 qint64 ink(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
@@ -109,26 +109,55 @@ private slots:
         }
     }
 
-    void boldTextLooksBold_data()
+    // The stand-ins' lines run taller than the originals'; a caption whose letters fit keeps
+    // its size though the blank below its line would not.
+    void captionsKeepTheirSize_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("page 5, letter") << "Form5" << "Label3" << "А" << 19;
+        QTest::newRow("page 5, another letter") << "Form5" << "Label14" << "С" << 19;
+        QTest::newRow("results, grade") << "Form10" << "Label6" << "5" << 37;
+        QTest::newRow("results, total") << "Form10" << "Label2" << "47" << 21;
+    }
+    void captionsKeepTheirSize()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(int, pixels);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open(page, "47");
+        forms::Label &l = p.label(label);
+        QCOMPARE(l.caption(), caption);
+        QCOMPARE(l.font().pixelSize(), pixels);
+        QVERIFY(l.captionFits(l.font()));
+    }
+
+    // "й" without its breve reads as "и", "ё" without its dots as "е": a face or a synthetic
+    // bold that loses the mark changes the word.
+    void lettersKeepTheirMarks_data()
     {
         everyCaptionFits_data();
     }
-    void boldTextLooksBold()
+    void lettersKeepTheirMarks()
     {
         QFETCH(QString, page);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "47");
         for (forms::Control *c : p.controls()) {
-            const QString text = shownText(*c).simplified();
-            if (c->definition().style.font.weight < 600 || text.isEmpty())
-                continue;
-            QFont regular = c->widget()->font();
-            regular.setWeight(QFont::Normal);
-            const qint64 bold = ink(c->widget()->font(), text);
-            const qint64 plain = ink(regular, text);
-            QVERIFY2(bold * 100 >= plain * 115,
-                     qPrintable(page + "." + c->name() + " is drawn no heavier than its regular face (" +
-                                QString::number(bold) + " against " + QString::number(plain) + ")"));
+            const QFont font = c->widget()->font();
+            for (QChar letter : shownText(*c)) {
+                if (letter.decompositionTag() != QChar::Canonical)
+                    continue;
+                const QChar base = letter.decomposition().at(0);
+                // In every face here the mark adds well over 8 % to the letter's ink.
+                QVERIFY2(ink(font, letter) * 100 >= ink(font, base) * 108,
+                         qPrintable(page + "." + c->name() + ": \"" + QString(letter) +
+                                    "\" is drawn as \"" + QString(base) + "\""));
+            }
         }
     }
 };
