@@ -5,7 +5,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
   fonts-wine fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
-  llvm-14
+  qt6-translations-l10n llvm-14
 )
 missing=()
 for p in "${packages[@]}"; do

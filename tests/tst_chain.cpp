@@ -4,7 +4,11 @@
 #include "quiz/chain.h"
 
 #include <algorithm>
+#include <memory>
 #include <QAccessible>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -25,6 +29,24 @@ class TestChain : public QObject
 {
     Q_OBJECT
 private slots:
+    // Qt's own texts that a user meets are Russian like the rest, such as a box's menu.
+    void qtTextsAreRussian()
+    {
+        QuizDriver quiz;
+        forms::Page &p = quiz.open("Form1");
+        auto *box = qobject_cast<QLineEdit *>(p.control("Text1")->widget());
+        QVERIFY(box);
+        std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
+        QVERIFY(!texts.isEmpty());
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains(latin), qPrintable(texts.join(" | ")));
+    }
+
     void startsOnPageOneAlone()
     {
         QuizDriver quiz;
