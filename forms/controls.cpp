@@ -142,6 +142,7 @@ Label::Label(Page &page, const ControlDef &def, QWidget *parent)
     setAlignment(horizontal(def.style.align) | Qt::AlignTop);
     setAutoFillBackground(true);
     m_nominalFont = QLabel::font();
+    m_drawnTwice = drawnTwice(def.style.font);
     setCaption(def.text);
 }
 
@@ -160,7 +161,20 @@ bool Label::captionFits(const QFont &f) const
     // Below the last line only ink counts: the stand-ins' lines run taller than the originals',
     // and a caption without descenders, such as a digit, loses nothing there.
     const int ink = std::clamp(metrics.tightBoundingRect(text()).bottom() + 1, 0, metrics.descent());
-    return bounds.height() - metrics.descent() + ink <= height() && bounds.width() <= width();
+    const int second = m_drawnTwice ? 1 : 0;
+    return bounds.height() - metrics.descent() + ink <= height() && bounds.width() + second <= width();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_drawnTwice)
+        return;
+    // The same lines again, a pixel to the right.
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect().translated(1, 0),
+                          int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                          foregroundRole());
 }
 
 void Label::fitCaption()

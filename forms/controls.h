@@ -73,12 +73,16 @@ public:
     // Whether the caption, broken into lines, fits the label in this font.
     bool captionFits(const QFont &font) const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     // The stand-in faces run wider than the named ones: a caption that would be cut off is
     // drawn a little smaller instead.
     void fitCaption();
 
     QFont m_nominalFont;
+    bool m_drawnTwice = false;
 };
 
 class TextBox : public QLineEdit, public Control

@@ -19,8 +19,8 @@ void installFonts()
         return;
     done = true;
     // Wine's Tahoma is not known to fontconfig, so it is loaded by file. Its bold face has
-    // the regular strokes, but Qt's synthetic bold of the regular face would lose the breve
-    // of "й", turning "оставшейся" into "оставшеися".
+    // the regular strokes but the bold spacing; Qt's synthetic bold of the regular face would
+    // lose the breve of "й", turning "оставшейся" into "оставшеися".
     for (const char *file : {"tahoma.ttf", "tahomabd.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(wineFonts) + QLatin1String(file));
 }
@@ -36,6 +36,11 @@ QString familyFor(const QString &face)
         {QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman")},
     };
     return map.value(face, face);
+}
+
+bool drawnTwice(const FontSpec &wanted)
+{
+    return wanted.face == QLatin1String("Tahoma") && wanted.weight >= 600;
 }
 
 QFont font(const FontSpec &wanted)

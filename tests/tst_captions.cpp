@@ -5,8 +5,10 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QRawFont>
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +42,20 @@ qint64 ink(const QFont &font, const QString &text)
         const uchar *line = image.constScanLine(y);
         for (int x = 0; x < image.width(); ++x)
             sum += 255 - line[x];
+    }
+    return sum;
+}
+
+// How much darker than its background a widget looks.
+qint64 ink(QWidget &widget)
+{
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    const int background = qGray(widget.palette().color(QPalette::Window).rgb());
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            sum += std::max(0, background - int(line[x]));
     }
     return sum;
 }
@@ -134,6 +150,37 @@ private slots:
         QCOMPARE(l.caption(), caption);
         QCOMPARE(l.font().pixelSize(), pixels);
         QVERIFY(l.captionFits(l.font()));
+    }
+
+    // Every bold caption looks bolder than the same caption in the regular weight, whatever
+    // the stand-in face's bold file holds.
+    void boldLabelsLookBold_data()
+    {
+        everyCaptionFits_data();
+    }
+    void boldLabelsLookBold()
+    {
+        QFETCH(QString, page);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open(page, "47");
+        for (forms::Control *c : p.controls()) {
+            auto *label = dynamic_cast<forms::Label *>(c);
+            if (!label || c->definition().style.font.weight < 600 || label->caption().isEmpty())
+                continue;
+            QLabel regular(label->caption());
+            QFont font = label->font();
+            font.setWeight(QFont::Normal);
+            regular.setFont(font);
+            regular.setPalette(label->palette());
+            regular.setWordWrap(true);
+            regular.setAlignment(label->alignment());
+            regular.resize(label->size());
+            const qint64 bold = ink(*label);
+            const qint64 plain = ink(regular);
+            QVERIFY2(bold * 100 >= plain * 115,
+                     qPrintable(page + "." + c->name() + " looks no bolder than regular (" +
+                                QString::number(bold) + " against " + QString::number(plain) + ")"));
+        }
     }
 
     // "й" without its breve reads as "и", "ё" without its dots as "е": a face or a synthetic
