@@ -26,6 +26,18 @@ QString shownText(forms::Control &c)
     return {};
 }
 
+// How much darker than its background a grey image is.
+qint64 darkness(const QImage &image, int background)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            sum += std::max(0, background - int(line[x]));
+    }
+    return sum;
+}
+
 // How much ink a text takes in a font.
 qint64 ink(const QFont &font, const QString &text)
 {
@@ -37,27 +49,14 @@ qint64 ink(const QFont &font, const QString &text)
     painter.setPen(Qt::black);
     painter.drawText(4, 4 + metrics.ascent(), text);
     painter.end();
-    qint64 sum = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            sum += 255 - line[x];
-    }
-    return sum;
+    return darkness(image, 255);
 }
 
-// How much darker than its background a widget looks.
+// How much ink a widget shows.
 qint64 ink(QWidget &widget)
 {
-    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
-    const int background = qGray(widget.palette().color(QPalette::Window).rgb());
-    qint64 sum = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            sum += std::max(0, background - int(line[x]));
-    }
-    return sum;
+    return darkness(widget.grab().toImage().convertToFormat(QImage::Format_Grayscale8),
+                    qGray(widget.palette().color(QPalette::Window).rgb()));
 }
 
 } // namespace
