@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "fonts.h"
+#include "page.h"
 #include "twips.h"
 
 #include <QHash>
@@ -34,13 +35,23 @@ Qt::Alignment horizontal(Align align)
     return Qt::AlignLeft;
 }
 
-// Font, text colour and background of a control, from its definition.
-void applyLook(QWidget *w, const ControlDef &def, QPalette::ColorRole textRole)
+// Place, size and font of a control at its page's scale; fonts go in pixel sizes with the page.
+void place(QWidget *w, const ControlDef &def, const Scale &scale)
 {
+    w->setGeometry(scale.rect(def.left, def.top, def.width, def.height));
+    if (!def.style.font.face.isEmpty()) {
+        QFont f = font(def.style.font);
+        f.setPixelSize(scale.pixelsOfFull(f.pixelSize()));
+        w->setFont(f);
+    }
+}
+
+// Font, text colour and background of a control, from its definition.
+void applyLook(QWidget *w, const Control &c, QPalette::ColorRole textRole)
+{
+    const ControlDef &def = c.definition();
     w->setObjectName(def.name);
-    w->setGeometry(pixelRect(def.left, def.top, def.width, def.height));
-    if (!def.style.font.face.isEmpty())
-        w->setFont(font(def.style.font));
+    place(w, def, c.page().scale());
     QPalette palette = w->palette();
     if (def.style.color)
         palette.setColor(textRole, fromBgr(*def.style.color));
@@ -131,10 +142,15 @@ Picture Picture::fromImage(const QImage &image)
     return p;
 }
 
+void Control::rescale()
+{
+    place(widget(), m_def, m_page.scale());
+}
+
 Label::Label(Page &page, const ControlDef &def, QWidget *parent)
     : QLabel(parent), Control(page, def)
 {
-    applyLook(this, def, QPalette::WindowText);
+    applyLook(this, *this, QPalette::WindowText);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setMargin(0);
@@ -144,6 +160,13 @@ Label::Label(Page &page, const ControlDef &def, QWidget *parent)
     m_nominalFont = QLabel::font();
     m_drawnTwice = drawnTwice(def.style.font);
     setCaption(def.text);
+}
+
+void Label::rescale()
+{
+    Control::rescale();
+    m_nominalFont = QLabel::font();
+    fitCaption();
 }
 
 void Label::setCaption(const QString &caption)
@@ -187,7 +210,7 @@ void Label::fitCaption()
 TextBox::TextBox(Page &page, const ControlDef &def, QWidget *parent)
     : QLineEdit(parent), Control(page, def)
 {
-    applyLook(this, def, QPalette::Text);
+    applyLook(this, *this, QPalette::Text);
     setAlignment(horizontal(def.style.align) | Qt::AlignVCenter);
     setMaxLength(std::numeric_limits<int>::max());
 }
@@ -195,7 +218,7 @@ TextBox::TextBox(Page &page, const ControlDef &def, QWidget *parent)
 ComboBox::ComboBox(Page &page, const ControlDef &def, QWidget *parent)
     : QComboBox(parent), Control(page, def)
 {
-    applyLook(this, def, QPalette::Text);
+    applyLook(this, *this, QPalette::Text);
     setEditable(true);
     // Typed text is the user's own: it neither joins the list nor completes to an entry.
     setInsertPolicy(QComboBox::NoInsert);
@@ -244,7 +267,7 @@ const int captionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 OptionButton::OptionButton(Page &page, const ControlDef &def, QWidget *parent)
     : QRadioButton(parent), Control(page, def)
 {
-    applyLook(this, def, QPalette::WindowText);
+    applyLook(this, *this, QPalette::WindowText);
     setText(def.text);
     m_nominalFont = QRadioButton::font();
     fitCaption();
@@ -263,6 +286,13 @@ bool OptionButton::captionFits(const QFont &f) const
     const QRect place = captionRect();
     const QRect bounds = QFontMetrics(f).boundingRect(place, captionFlags, text());
     return bounds.height() <= place.height() && bounds.width() <= place.width();
+}
+
+void OptionButton::rescale()
+{
+    Control::rescale();
+    m_nominalFont = QRadioButton::font();
+    fitCaption();
 }
 
 void OptionButton::fitCaption()
@@ -304,7 +334,7 @@ bool OptionButton::hitButton(const QPoint &pos) const
 
 namespace {
 
-// Where the caption starts, in pixels from the frame's left edge.
+// Where the caption starts, in pixels from the frame's left edge at full size.
 const int frameCaptionIndent = 8;
 
 } // namespace
@@ -312,7 +342,7 @@ const int frameCaptionIndent = 8;
 Frame::Frame(Page &page, const ControlDef &def, QWidget *parent)
     : QGroupBox(parent), Control(page, def)
 {
-    applyLook(this, def, QPalette::WindowText);
+    applyLook(this, *this, QPalette::WindowText);
     setTitle(def.text);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -320,7 +350,8 @@ Frame::Frame(Page &page, const ControlDef &def, QWidget *parent)
 QRect Frame::captionRect() const
 {
     const QFontMetrics fm(font());
-    return QRect(frameCaptionIndent, 0, fm.horizontalAdvance(title()), fm.height());
+    return QRect(page().scale().pixelsOfFull(frameCaptionIndent), 0, fm.horizontalAdvance(title()),
+                 fm.height());
 }
 
 void Frame::paintEvent(QPaintEvent *)
@@ -341,7 +372,7 @@ void Frame::paintEvent(QPaintEvent *)
 CommandButton::CommandButton(Page &page, const ControlDef &def, QWidget *parent)
     : QPushButton(parent), Control(page, def)
 {
-    applyLook(this, def, QPalette::ButtonText);
+    applyLook(this, *this, QPalette::ButtonText);
     setText(def.text);
     setAutoDefault(false);
 }
@@ -349,10 +380,17 @@ CommandButton::CommandButton(Page &page, const ControlDef &def, QWidget *parent)
 PictureBox::PictureBox(Page &page, const ControlDef &def, QWidget *parent)
     : QWidget(parent), Control(page, def)
 {
-    applyLook(this, def, QPalette::WindowText);
+    applyLook(this, *this, QPalette::WindowText);
     setFocusPolicy(Qt::NoFocus);
     if (!def.picture.isEmpty())
         m_picture = Picture::builtIn(def.picture);
+}
+
+void PictureBox::rescale()
+{
+    Control::rescale();
+    m_smaller = QImage();
+    m_smallerOf = 0;
 }
 
 void PictureBox::setPicture(const Picture &picture)
@@ -377,7 +415,20 @@ void PictureBox::paintEvent(QPaintEvent *)
         p.drawImage(area, m_picture.image());
     } else {
         p.setClipRect(area);
-        p.drawImage(area.topLeft(), m_picture.image());
+        const Scale &scale = page().scale();
+        if (scale.isFull()) {
+            p.drawImage(area.topLeft(), m_picture.image());
+            return;
+        }
+        if (m_smallerOf != m_picture.handle()) {
+            // Qt's smooth scaling averages the pixels that a smaller picture merges.
+            const QImage image = m_picture.image();
+            m_smaller = image.scaled(scale.pixelsOfFull(image.width()),
+                                     scale.pixelsOfFull(image.height()), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+            m_smallerOf = m_picture.handle();
+        }
+        p.drawImage(area.topLeft(), m_smaller);
     }
 }
 
@@ -387,24 +438,33 @@ Line::Line(Page &page, const ControlDef &def, QWidget *parent)
     setObjectName(def.name);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    rescale();
+}
+
+void Line::rescale()
+{
+    const ControlDef &def = definition();
+    const Scale &scale = page().scale();
     // The widget covers the line and its width around it.
-    const int half = def.lineWidth / 2;
-    const QPoint a(pixels(def.left), pixels(def.top));
-    const QPoint b(pixels(def.left + def.width), pixels(def.top + def.height));
-    setGeometry(QRect(a, b).normalized().adjusted(-half, -half, def.lineWidth - half,
-                                                   def.lineWidth - half));
+    const int width = scale.pixelsOfFull(def.lineWidth);
+    const int half = width / 2;
+    const QPoint a(scale.pixels(def.left), scale.pixels(def.top));
+    const QPoint b(scale.pixels(def.left + def.width), scale.pixels(def.top + def.height));
+    setGeometry(QRect(a, b).normalized().adjusted(-half, -half, width - half, width - half));
 }
 
 void Line::paintEvent(QPaintEvent *)
 {
     const ControlDef &def = definition();
+    const Scale &scale = page().scale();
+    const int width = scale.pixelsOfFull(def.lineWidth);
     QPainter p(this);
-    p.setPen(QPen(fromBgr(def.style.color.value_or(0)), def.lineWidth, Qt::SolidLine,
-                  Qt::FlatCap));
+    p.setPen(QPen(fromBgr(def.style.color.value_or(0)), width, Qt::SolidLine, Qt::FlatCap));
     const QPoint origin = geometry().topLeft();
-    const QPointF offset(def.lineWidth % 2 ? 0.5 : 0.0, def.lineWidth % 2 ? 0.5 : 0.0);
-    p.drawLine(QPointF(QPoint(pixels(def.left), pixels(def.top)) - origin) + offset,
-               QPointF(QPoint(pixels(def.left + def.width), pixels(def.top + def.height)) -
+    const QPointF offset(width % 2 ? 0.5 : 0.0, width % 2 ? 0.5 : 0.0);
+    p.drawLine(QPointF(QPoint(scale.pixels(def.left), scale.pixels(def.top)) - origin) + offset,
+               QPointF(QPoint(scale.pixels(def.left + def.width),
+                              scale.pixels(def.top + def.height)) -
                        origin) +
                    offset);
 }

@@ -55,6 +55,8 @@ public:
     Page &page() const { return m_page; }
     const ControlDef &definition() const { return m_def; }
     virtual QWidget *widget() = 0;
+    // Places and sizes the control, and sets its font, at its page's scale.
+    virtual void rescale();
 
 private:
     Page &m_page;
@@ -69,6 +71,7 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
     QWidget *widget() override { return this; }
+    void rescale() override;
 
     // Whether the caption, broken into lines, fits the label in this font.
     bool captionFits(const QFont &font) const;
@@ -113,6 +116,7 @@ public:
     // -1 (true) for the selected option, 0 otherwise.
     qint16 value() const { return isChecked() ? qint16(-1) : qint16(0); }
     QWidget *widget() override { return this; }
+    void rescale() override;
 
     // Where the caption is drawn: beside the indicator, to the option's right edge.
     QRect captionRect() const;
@@ -164,12 +168,16 @@ public:
     // Begins a drag of this box that lasts until the mouse button is released.
     void drag();
     QWidget *widget() override { return this; }
+    void rescale() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Picture m_picture;
+    // A picture at its own size, drawn smaller with the page: made once per picture and size.
+    QImage m_smaller;
+    qint32 m_smallerOf = 0;
 };
 
 class Line : public QWidget, public Control
@@ -178,6 +186,7 @@ class Line : public QWidget, public Control
 public:
     Line(Page &page, const ControlDef &def, QWidget *parent);
     QWidget *widget() override { return this; }
+    void rescale() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

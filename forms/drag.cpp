@@ -44,9 +44,9 @@ qint16 shiftCode(Qt::KeyboardModifiers modifiers)
     return qint16(code);
 }
 
-double twips(qreal pixels)
+double twips(const Page &page, qreal pixels)
 {
-    return double(pixels) * twipsPerPixel;
+    return page.scale().twips(double(pixels));
 }
 
 // The press whose MouseDown handler is running: a drag begun there starts at that point.
@@ -206,7 +206,7 @@ private:
         Page &page = m_page;
         Control &source = *m_source;
         const DropHandler handler = it->second;
-        page.runtime().run(page, [&] { handler(page, source, twips(at.x()), twips(at.y())); });
+        page.runtime().run(page, [&] { handler(page, source, twips(page, at.x()), twips(page, at.y())); });
     }
 
     Page &m_page;
@@ -238,8 +238,9 @@ protected:
         const qint16 button = buttonCode(mouse->button());
         if (button == 0)
             return false;
-        const MouseEvent down{button, shiftCode(mouse->modifiers()), twips(mouse->position().x()),
-                              twips(mouse->position().y())};
+        const MouseEvent down{button, shiftCode(mouse->modifiers()),
+                              twips(m_page, mouse->position().x()),
+                              twips(m_page, mouse->position().y())};
         const std::optional<Press> outer =
             std::exchange(currentPress, Press{mouse->globalPosition().toPoint(), mouse->button()});
         Page &page = m_page;

@@ -2,7 +2,10 @@
 
 #include "controls.h"
 #include "definition.h"
+#include "twips.h"
 
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <vector>
 
@@ -42,18 +45,46 @@ public:
     bool isUnloaded() const { return m_unloaded; }
     void markUnloaded() { m_unloaded = true; }
 
+    // How this page's twips become pixels: full size, or smaller where its screen is too small
+    // for all of it.
+    const Scale &scale() const { return m_scale; }
+    // How far the page's controls reach, right and bottom, in twips.
+    QSize reach() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template <class T> T &get(const QString &name) const;
     void build();
     void connectHandlers();
 
+    // The scale for the screen's available area, less the frame that the window system puts
+    // round a maximized page.
+    Scale scaleFor(const QScreen *screen, const QMargins &frame) const;
+    void setScale(const Scale &scale);
+    // Where the window system has maximized the page: fits it to the area that it got.
+    void fitWhereMaximized();
+    // The screen or its available area changed: fits the page to it again.
+    void fitToScreen();
+    // Where a maximized page was left at its restored size, as with no window manager, fills
+    // the screen's available area by itself.
+    void fillIfNotMaximized();
+    void watchScreen(QScreen *screen);
+
     Runtime &m_runtime;
     const PageDef &m_def;
     std::vector<Control *> m_controls; // in the order of the definition
     bool m_unloaded = false;
+    Scale m_scale;
+    QSize m_restored; // the restored window's client area at that scale
+    QPointer<QScreen> m_screen;
+    bool m_watching = false;
 };
 
 template <class T> T &Page::get(const QString &name) const
