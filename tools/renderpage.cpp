@@ -6,11 +6,19 @@
 #include "pages/pages.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryFile>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A common 1024 x 768 screen, on which every page shows at full size.
+    QTemporaryFile screens;
+    if (!screens.open() ||
+        screens.write(R"({"screens": [{"name": "screen", "width": 1024, "height": 768}]})") < 0)
+        return 1;
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: renderpage PAGE OUT.png [SCORE]\n");
