@@ -386,6 +386,26 @@ PictureBox::PictureBox(Page &page, const ControlDef &def, QWidget *parent)
         m_picture = Picture::builtIn(def.picture);
 }
 
+namespace {
+
+// A picture shown at its own size, drawn smaller with its page. Qt's smooth scaling averages
+// the pixels that it merges; made once for each picture and scale, as every load of a page
+// shows the same pictures.
+QImage smaller(const QImage &image, const Scale &scale)
+{
+    const QSize size(scale.pixelsOfFull(image.width()), scale.pixelsOfFull(image.height()));
+    static QHash<QPair<qint64, QSize>, QImage> made;
+    const QPair<qint64, QSize> key(image.cacheKey(), size);
+    if (const auto it = made.constFind(key); it != made.cend())
+        return *it;
+    if (made.size() >= 16)
+        made.clear();
+    return made.insert(key, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+        .value();
+}
+
+} // namespace
+
 void PictureBox::rescale()
 {
     Control::rescale();
@@ -421,11 +441,7 @@ void PictureBox::paintEvent(QPaintEvent *)
             return;
         }
         if (m_smallerOf != m_picture.handle()) {
-            // Qt's smooth scaling averages the pixels that a smaller picture merges.
-            const QImage image = m_picture.image();
-            m_smaller = image.scaled(scale.pixelsOfFull(image.width()),
-                                     scale.pixelsOfFull(image.height()), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
+            m_smaller = smaller(m_picture.image(), scale);
             m_smallerOf = m_picture.handle();
         }
         p.drawImage(area.topLeft(), m_smaller);
