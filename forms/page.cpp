@@ -205,7 +205,7 @@ void Page::setScale(const Scale &scale)
     for (Control *c : m_controls)
         c->rescale();
     // A maximized page takes its restored size when it is restored.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!m_filled && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(m_restored);
     update();
 }
@@ -232,6 +232,7 @@ void Page::fitToScreen()
     watchScreen(s);
     if (!s)
         return;
+    fillIfNotMaximized();
     if (isVisible() && coversAvailableArea(*this, s->availableGeometry()))
         fitWhereMaximized();
     else
@@ -241,12 +242,14 @@ void Page::fitToScreen()
 void Page::fillIfNotMaximized()
 {
     QScreen *s = screen();
-    if (!isVisible() || !s || !(windowState() & Qt::WindowMaximized))
+    if (!isVisible() || !s || !(m_filled || (windowState() & Qt::WindowMaximized)))
         return;
     const QRect available = s->availableGeometry();
-    if (coversAvailableArea(*this, available))
+    // Once filled by the page itself, it follows the available area as a maximized window does.
+    if (m_filled ? frameGeometry() == available : coversAvailableArea(*this, available))
         return;
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    m_filled = true;
     setGeometry(available.marginsRemoved(frame));
 }
 
@@ -293,8 +296,8 @@ void Page::changeEvent(QEvent *event)
     // Restored from maximized: the restored client area at the scale that the page has now.
     const auto *change = static_cast<QWindowStateChangeEvent *>(event);
     const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if ((change->oldState() & large) && !(windowState() & (large | Qt::WindowMinimized)) &&
-        size() != m_restored)
+    if (!m_filled && (change->oldState() & large) &&
+        !(windowState() & (large | Qt::WindowMinimized)) && size() != m_restored)
         resize(m_restored);
 }
 

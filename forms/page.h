@@ -85,6 +85,7 @@ private:
     QSize m_restored; // the restored window's client area at that scale
     QPointer<QScreen> m_screen;
     bool m_watching = false;
+    bool m_filled = false; // the page filled the screen by itself, the window system did not
 };
 
 template <class T> T &Page::get(const QString &name) const

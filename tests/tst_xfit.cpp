@@ -5,6 +5,7 @@
 #include "forms/twips.h"
 #include "quiz/chain.h"
 
+#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 
@@ -149,6 +150,30 @@ private slots:
         drag(p, "Image8", centre("Image11"));
         QCOMPARE(p.pictureBox("Image12").picture().handle(), p.pictureBox("Image9").picture().handle());
         QCOMPARE(quiz.next("Form9"), QStringLiteral("13"));
+    }
+
+    // A panel that comes up takes part of the screen: the page fits the rest.
+    void availableAreaShrinks()
+    {
+        if (screen().windowManager)
+            QSKIP("the window manager keeps the available area");
+        QuizDriver quiz;
+        forms::Page &p = quiz.open("Form3", "1");
+        QVERIFY(settleMaximized(p));
+        QVERIFY(p.scale().isFull());
+        const QRect available = p.screen()->availableGeometry();
+        const int height = available.height() / 2;
+        QProcess xprop;
+        xprop.start("xprop", {"-root", "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
+                              QStringLiteral("0, 0, %1, %2").arg(available.width()).arg(height)});
+        QVERIFY(xprop.waitForFinished() && xprop.exitCode() == 0);
+        QTRY_COMPARE(p.screen()->availableGeometry().height(), height);
+        QTRY_VERIFY(!p.scale().isFull());
+        const QRect visible = visibleArea(p);
+        QCOMPARE(visible.height(), height);
+        for (forms::Control *c : p.controls())
+            if (c->definition().parent.isEmpty())
+                QVERIFY2(visible.contains(c->widget()->geometry()), qPrintable(c->name()));
     }
 
     // Restored, a page keeps its scale and takes its restored client area at that scale.
