@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
   fonts-wine fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   qt6-translations-l10n llvm-14
+  xvfb openbox x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do
