@@ -52,8 +52,8 @@ double twips(qreal pixels)
 
 // Whether the user sees the page itself at that point of the screen, not a window over it. Under X
 // Qt asks the server, which knows the stacking of every program's windows and the window
-// manager's frames; elsewhere Qt knows only its own windows, and a spot where none of ours lies
-// is taken as the page's.
+// manager's frames. Elsewhere only a window of ours is taken at its word; a spot where Qt finds
+// none of ours is taken as the page's.
 bool pageShowsAt(const QWidget &page, QPoint global)
 {
     if (const QWindow *top = QGuiApplication::topLevelAt(global))
