@@ -106,8 +106,7 @@ void Page::build()
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
 
-    if (CommandButton *b = defaultButton())
-        b->setDefault(true);
+    markEnterButton();
 }
 
 void Page::connectHandlers()
@@ -138,6 +137,21 @@ CommandButton *Page::cancelButton() const
     return m_def.cancelButton.isEmpty() ? nullptr : &button(m_def.cancelButton);
 }
 
+CommandButton *Page::enterButton() const
+{
+    if (auto *focused = qobject_cast<CommandButton *>(focusWidget()))
+        return focused;
+    return defaultButton();
+}
+
+void Page::markEnterButton()
+{
+    CommandButton *target = enterButton();
+    for (Control *c : m_controls)
+        if (auto *b = dynamic_cast<CommandButton *>(c))
+            b->setDefault(b == target);
+}
+
 void Page::focusFirst()
 {
     Control *first = nullptr;
@@ -150,6 +164,8 @@ void Page::focusFirst()
     }
     if (first)
         first->widget()->setFocus(Qt::OtherFocusReason);
+    // The window may not be active yet, and then no focus change is announced.
+    markEnterButton();
 }
 
 void Page::closeEvent(QCloseEvent *event)
