@@ -84,8 +84,11 @@ void Page::build()
     for (Control *c : m_controls)
         if (!c->definition().buddy.isEmpty())
             if (auto *l = dynamic_cast<Label *>(c))
-                if (Control *target = control(c->definition().buddy))
+                if (Control *target = control(c->definition().buddy)) {
                     l->setBuddy(target->widget());
+                    if (auto *list = dynamic_cast<ComboBox *>(target))
+                        list->setPrompt(l->caption());
+                }
 
     // The first control of the definition is drawn on top.
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
