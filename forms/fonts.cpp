@@ -116,7 +116,7 @@ void installFonts()
     // the breve of "й", which Qt's synthetic bold of the regular face loses ("оставшеися").
     if (choiceFor(QStringLiteral("Tahoma")).wine)
         for (const WineFile &w : wineFiles)
-            if (w.family == QLatin1String("Tahoma"))
+            if (w.family == QLatin1String("Tahoma") && QFile::exists(wineFile(w.file)))
                 QFontDatabase::addApplicationFont(wineFile(w.file));
 }
 
