@@ -4,6 +4,8 @@
 #include "page.h"
 #include "twips.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QHash>
 #include <QPainter>
 #include <QResource>
@@ -215,9 +217,72 @@ TextBox::TextBox(Page &page, const ControlDef &def, QWidget *parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+namespace {
+
+// Qt's own interface for an editable list names it on Linux by the text in its edit field, so
+// that a chosen word is read as the list's name. This one keeps the name it was given and
+// shows the text as the list's value.
+class ComboBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit ComboBoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? box()->currentText() : QAccessibleWidget::text(t);
+    }
+    // The entries, then the edit field, as Qt's own interface has them.
+    int childCount() const override { return 2; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1)
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *c) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == c)
+                return i;
+        return -1;
+    }
+    // Tab puts the keyboard in the edit field.
+    QAccessibleInterface *focusChild() const override { return child(1); }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name != showMenuAction() && name != pressAction())
+            return QAccessibleWidget::doAction(name);
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+private:
+    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+};
+
+QAccessibleInterface *comboBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ComboBox::staticMetaObject.className()))
+        return new ComboBoxAccessible(static_cast<ComboBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ComboBox::ComboBox(Page &page, const ControlDef &def, QWidget *parent)
     : QComboBox(parent), Control(page, def)
 {
+    static const bool accessible = (QAccessible::installFactory(comboBoxAccessible), true);
+    Q_UNUSED(accessible);
     applyLook(this, *this, QPalette::Text);
     setEditable(true);
     // Typed text is the user's own: it neither joins the list nor completes to an entry.
@@ -256,6 +321,13 @@ void ComboBox::addEntry(const QString &text)
 qint16 ComboBox::listIndex() const
 {
     return static_cast<qint16>(currentIndex());
+}
+
+void ComboBox::setPrompt(const QString &prompt)
+{
+    // Left to Qt, the edit field inside has no name, and the list takes the chosen word's.
+    setAccessibleName(prompt);
+    lineEdit()->setAccessibleName(prompt);
 }
 
 namespace {

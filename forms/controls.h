@@ -105,6 +105,8 @@ public:
     void addEntry(const QString &text);
     // The chosen entry, 0 for the first, -1 for none.
     qint16 listIndex() const;
+    // What screen readers call the list and its edit field, whatever it holds.
+    void setPrompt(const QString &prompt);
     QWidget *widget() override { return this; }
 };
 

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 #include <optional>
 #include <utility>
 
@@ -47,6 +48,17 @@ qint16 shiftCode(Qt::KeyboardModifiers modifiers)
 double twips(const Page &page, qreal pixels)
 {
     return page.scale().twips(double(pixels));
+}
+
+// Whether the user sees the page itself at that point of the screen, not a window over it. Under X
+// Qt asks the server, which knows the stacking of every program's windows and the window
+// manager's frames. Elsewhere only a window of ours is taken at its word; a spot where Qt finds
+// none of ours is taken as the page's.
+bool pageShowsAt(const QWidget &page, QPoint global)
+{
+    if (const QWindow *top = QGuiApplication::topLevelAt(global))
+        return top == page.window()->windowHandle();
+    return QGuiApplication::platformName() != QLatin1String("xcb");
 }
 
 // The press whose MouseDown handler is running: a drag begun there starts at that point.
@@ -191,6 +203,8 @@ private:
 
     void drop(QPoint global)
     {
+        if (!pageShowsAt(m_page, global))
+            return;
         // The topmost control under the pointer; the outline and lines let the mouse through.
         Control *target = nullptr;
         for (QWidget *w = m_page.childAt(m_page.mapFromGlobal(global)); w && w != &m_page && !target;
@@ -206,7 +220,9 @@ private:
         Page &page = m_page;
         Control &source = *m_source;
         const DropHandler handler = it->second;
-        page.runtime().run(page, [&] { handler(page, source, twips(page, at.x()), twips(page, at.y())); });
+        page.runtime().run(page, [&] {
+            handler(page, source, twips(page, at.x()), twips(page, at.y()));
+        });
     }
 
     Page &m_page;

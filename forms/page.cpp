@@ -108,8 +108,11 @@ void Page::build()
     for (Control *c : m_controls)
         if (!c->definition().buddy.isEmpty())
             if (auto *l = dynamic_cast<Label *>(c))
-                if (Control *target = control(c->definition().buddy))
+                if (Control *target = control(c->definition().buddy)) {
                     l->setBuddy(target->widget());
+                    if (auto *list = dynamic_cast<ComboBox *>(target))
+                        list->setPrompt(l->caption());
+                }
 
     // The first control of the definition is drawn on top.
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
@@ -130,8 +133,7 @@ void Page::build()
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
 
-    if (CommandButton *b = defaultButton())
-        b->setDefault(true);
+    markEnterButton();
 }
 
 void Page::connectHandlers()
@@ -162,6 +164,21 @@ CommandButton *Page::cancelButton() const
     return m_def.cancelButton.isEmpty() ? nullptr : &button(m_def.cancelButton);
 }
 
+CommandButton *Page::enterButton() const
+{
+    if (auto *focused = qobject_cast<CommandButton *>(focusWidget()))
+        return focused;
+    return defaultButton();
+}
+
+void Page::markEnterButton()
+{
+    CommandButton *target = enterButton();
+    for (Control *c : m_controls)
+        if (auto *b = dynamic_cast<CommandButton *>(c))
+            b->setDefault(b == target);
+}
+
 void Page::focusFirst()
 {
     Control *first = nullptr;
@@ -174,6 +191,8 @@ void Page::focusFirst()
     }
     if (first)
         first->widget()->setFocus(Qt::OtherFocusReason);
+    // The window may not be active yet, and then no focus change is announced.
+    markEnterButton();
 }
 
 QSize Page::reach() const

@@ -38,6 +38,10 @@ public:
 
     CommandButton *defaultButton() const;
     CommandButton *cancelButton() const;
+    // The button that Enter presses: the focused one, else the page's default button.
+    CommandButton *enterButton() const;
+    // Draws the default-button mark, and tells screen readers, on that button alone.
+    void markEnterButton();
 
     // Puts the focus on the first control of the tab order that can take it.
     void focusFirst();

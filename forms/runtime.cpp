@@ -27,6 +27,13 @@ Runtime::Runtime()
         QMessageBox::critical(nullptr, QStringLiteral("Тарвелон"), message);
     };
     qApp->installEventFilter(this);
+    // The mark goes with the focus, as Enter does.
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget *old, QWidget *now) {
+        for (QWidget *w : {old, now})
+            if (auto *page = w ? qobject_cast<Page *>(w->window()) : nullptr)
+                if (!page->isUnloaded())
+                    page->markEnterButton();
+    });
 }
 
 Runtime::~Runtime()
@@ -192,9 +199,7 @@ bool Runtime::eventFilter(QObject *watched, QEvent *event)
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // Enter presses the focused button, else the default one, and does nothing else here:
         // a list must not take the typed text as a new entry.
-        if (auto *focused = qobject_cast<CommandButton *>(page->focusWidget()))
-            focused->click();
-        else if (CommandButton *b = page->defaultButton())
+        if (CommandButton *b = page->enterButton())
             b->click();
         return true;
     }

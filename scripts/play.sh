@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELON_TESTS=OFF
-cmake --build build-release -j"$(nproc)"
+# The program alone: no tests, no benchmarks, none of the tools that only they use.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELON_TESTS=OFF \
+  -DTARVELON_BENCH=OFF
+cmake --build build-release -j"$(nproc)" --target tarvelon
 exec build-release/app/tarvelon

@@ -350,6 +350,60 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), l.caption());
     }
 
+    // Tab lands in a list's edit field; a screen reader names it, and the list, by the series
+    // beside it, whatever has been chosen or typed there. The series gives no answer away.
+    void screenReadersNameListsBySeries_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("how"); // nothing, keys, mouse, typed
+        const std::pair<const char *, const char *> rows[] = {
+            {"Combo1", "Label2"}, {"Combo2", "Label6"}, {"Combo3", "Label3"},
+            {"Combo4", "Label4"}, {"Combo5", "Label5"}};
+        for (auto [list, label] : rows)
+            for (const char *how : {"nothing", "keys", "mouse", "typed"})
+                QTest::addRow("%s, %s", list, how) << list << label << how;
+    }
+    void screenReadersNameListsBySeries()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, series);
+        QFETCH(QString, how);
+        QuizDriver quiz;
+        forms::Page &p = quiz.open("Form2", "7");
+        forms::ComboBox &c = p.comboBox(list);
+        const QString name = p.label(series).caption();
+        if (how == "keys") {
+            chooseByKeys(p, list, 3);
+        } else if (how == "mouse") {
+            QAbstractItemView *view = openPopup(c);
+            const QRect row = view->visualRect(c.model()->index(6, 0));
+            QTest::mouseMove(view->viewport(), row.center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+            QCOMPARE(c.listIndex(), qint16(6));
+        } else if (how == "typed") {
+            QuizDriver::type(p, list, "принтер");
+        }
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(c.lineEdit());
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&c);
+        QVERIFY(field && box);
+        QCOMPARE(field->text(QAccessible::Name), name);
+        QCOMPARE(box->text(QAccessible::Name), name);
+        QCOMPARE(box->text(QAccessible::Value), c.currentText());
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        // The edit field is what a screen reader meets in the list.
+        QCOMPARE(box->focusChild() ? box->focusChild()->object() : nullptr, c.lineEdit());
+        for (const QString &word : quiz::seriesWords())
+            QVERIFY2(!name.contains(word, Qt::CaseInsensitive), qPrintable(name));
+        // A screen reader opens and closes the list as the arrow button does.
+        QAccessibleActionInterface *actions = box->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(c.view()->isVisible());
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(!c.view()->isVisible());
+    }
+
     void addingAnEntryKeepsTheChoiceAndTheText()
     {
         QuizDriver quiz;

@@ -555,6 +555,36 @@ private slots:
         QVERIFY(outlines(page).isEmpty());
         QVERIFY(quiz.errors().isEmpty());
     }
+
+    // Where a window of the program's own lies over the page, a release there is on that window.
+    void windowOfOursOverATarget_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("onto the covered target") << "Image10" << "Image2" << false;
+        QTest::newRow("onto another target") << "Image9" << "Image12" << true;
+    }
+
+    void windowOfOursOverATarget()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(bool, counts);
+        QuizDriver quiz;
+        forms::Page &page = openPage9(quiz);
+        QWidget *top = widget(page, "Image2");
+        QWidget ours(nullptr, Qt::WindowStaysOnTopHint);
+        ours.setGeometry(QRect(top->mapToGlobal(QPoint(0, 0)), top->size()).adjusted(-10, -10, 10, 10));
+        ours.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ours));
+        page.activateWindow(); // it took the focus; a drag in a window that has none ends at once
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        drop(page, source, target);
+        QVERIFY(outlines(page).isEmpty());
+        QCOMPARE(handleOf(page, target), counts ? handleOf(page, source) : 0);
+        QCOMPARE(quiz.next(page9), counts ? QStringLiteral("1") : QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(TestPage9)
