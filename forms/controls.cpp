@@ -460,30 +460,23 @@ PictureBox::PictureBox(Page &page, const ControlDef &def, QWidget *parent)
 
 namespace {
 
-// A picture shown at its own size, drawn smaller with its page. Qt's smooth scaling averages
-// the pixels that it merges; made once for each picture and scale, as every load of a page
-// shows the same pictures.
-QImage smaller(const QImage &image, const Scale &scale)
+// A picture shown at its own size, drawn smaller with its page, in device pixels. Qt's smooth
+// scaling averages the pixels that it merges; made once for each picture and size, as every
+// load of a page shows the same pictures.
+QImage smaller(const QImage &image, QSize device, qreal ratio)
 {
-    const QSize size(scale.pixelsOfFull(image.width()), scale.pixelsOfFull(image.height()));
     static QHash<QPair<qint64, QSize>, QImage> made;
-    const QPair<qint64, QSize> key(image.cacheKey(), size);
+    const QPair<qint64, QSize> key(image.cacheKey(), device);
     if (const auto it = made.constFind(key); it != made.cend())
         return *it;
     if (made.size() >= 16)
         made.clear();
-    return made.insert(key, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
-        .value();
+    QImage scaled = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return made.insert(key, scaled).value();
 }
 
 } // namespace
-
-void PictureBox::rescale()
-{
-    Control::rescale();
-    m_smaller = QImage();
-    m_smallerOf = 0;
-}
 
 void PictureBox::setPicture(const Picture &picture)
 {
@@ -502,22 +495,26 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     if (m_picture.isNull())
         return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage image = m_picture.image();
     if (definition().fit == Fit::Stretch) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(area, m_picture.image());
-    } else {
-        p.setClipRect(area);
-        const Scale &scale = page().scale();
-        if (scale.isFull()) {
-            p.drawImage(area.topLeft(), m_picture.image());
-            return;
-        }
-        if (m_smallerOf != m_picture.handle()) {
-            m_smaller = smaller(m_picture.image(), scale);
-            m_smallerOf = m_picture.handle();
-        }
-        p.drawImage(area.topLeft(), m_smaller);
+        p.drawImage(area, image);
+        return;
     }
+    p.setClipRect(area);
+    const Scale &scale = page().scale();
+    if (scale.isFull()) {
+        p.drawImage(area.topLeft(), image);
+        return;
+    }
+    // Smaller with the page; where the screen's pixels are finer than that, from the bitmap.
+    const QSize shown(scale.pixelsOfFull(image.width()), scale.pixelsOfFull(image.height()));
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(shown) * ratio).toSize();
+    if (device.width() >= image.width() && device.height() >= image.height())
+        p.drawImage(QRect(area.topLeft(), shown), image);
+    else
+        p.drawImage(area.topLeft(), smaller(image, device, ratio));
 }
 
 Line::Line(Page &page, const ControlDef &def, QWidget *parent)

@@ -170,16 +170,12 @@ public:
     // Begins a drag of this box that lasts until the mouse button is released.
     void drag();
     QWidget *widget() override { return this; }
-    void rescale() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Picture m_picture;
-    // A picture at its own size, drawn smaller with the page: made once per picture and size.
-    QImage m_smaller;
-    qint32 m_smallerOf = 0;
 };
 
 class Line : public QWidget, public Control
