@@ -1,7 +1,7 @@
 #include "runtime.h"
 
 #include "page.h"
-#include "quiz/conversions.h"
+#include "values/conversions.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -146,7 +146,7 @@ void Runtime::run(Page &page, const std::function<void()> &handler)
     }
     try {
         handler();
-    } catch (const quiz::RuntimeError &error) {
+    } catch (const values::RuntimeError &error) {
         --m_depth;
         m_reportError(QStringLiteral("Ошибка выполнения %1:\n%2")
                           .arg(int(error.code()))

@@ -2,8 +2,8 @@
 #include "forms/page.h"
 #include "forms/runtime.h"
 #include "pages.h"
-#include "quiz/conversions.h"
 #include "quiz/score.h"
+#include "values/conversions.h"
 
 namespace pages {
 
@@ -21,9 +21,9 @@ void load(Page &page)
 {
     Runtime &runtime = page.runtime();
     // 1. The final score, as page 10 wrote it into its own score label before this show.
-    const qint16 score = quiz::toInt16(runtime.page(lastQuestionPage).label("Label1").caption());
+    const qint16 score = values::toInt16(runtime.page(lastQuestionPage).label("Label1").caption());
     // 2. The fixed maximum.
-    page.label("Label4").setCaption(quiz::decimalText(quiz::maximumScore));
+    page.label("Label4").setCaption(values::decimalText(quiz::maximumScore));
     // 3. The grade.
     page.label("Label6").setCaption(QString::number(quiz::grade(score)));
     // 4. The face. Page 10 goes now for every grade: left beneath this page, it could be

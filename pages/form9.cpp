@@ -2,9 +2,9 @@
 #include "forms/controls.h"
 #include "forms/page.h"
 #include "pages.h"
-#include "quiz/conversions.h"
 #include "scoring.h"
 #include "styles.h"
+#include "values/conversions.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -45,11 +45,11 @@ void dragStart(Page &page, const QString &source, const MouseEvent &event)
 void pictureDrop(Page &page, const QString &target, Control &source)
 {
     PictureBox &box = page.pictureBox(target);
-    if (quiz::sameText(source.name(), QStringLiteral("Image10")))
+    if (values::sameText(source.name(), QStringLiteral("Image10")))
         box.setPicture(page.pictureBox(QStringLiteral("Image10")).picture());
-    if (quiz::sameText(source.name(), QStringLiteral("Image9")))
+    if (values::sameText(source.name(), QStringLiteral("Image9")))
         box.setPicture(page.pictureBox(QStringLiteral("Image9")).picture());
-    if (quiz::sameText(source.name(), QStringLiteral("Image8")))
+    if (values::sameText(source.name(), QStringLiteral("Image8")))
         box.setPicture(page.pictureBox(QStringLiteral("Image8")).picture());
 }
 

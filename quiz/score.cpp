@@ -1,6 +1,6 @@
 #include "score.h"
 
-#include "conversions.h"
+#include "values/conversions.h"
 
 namespace quiz {
 
@@ -20,12 +20,12 @@ RunningScore RunningScore::fromCaption(const QString &caption)
 
 void RunningScore::addOne()
 {
-    m_number = (m_number ? *m_number : toNumber(m_caption)) + 1.0;
+    m_number = (m_number ? *m_number : values::toNumber(m_caption)) + 1.0;
 }
 
 QString RunningScore::text() const
 {
-    return m_number ? decimalText(*m_number) : m_caption;
+    return m_number ? values::decimalText(*m_number) : m_caption;
 }
 
 int grade(qint16 score)
