@@ -62,7 +62,7 @@ PageDef form9()
     const Border single = Border::Single;
     PageDef def = questionPage("Form9", 4680, 3195, {
         //            name        left   top    width  height tab  caption / style
-        commandButton("Command1", 7320,  8640,  1815,  615,   0,   "Далее", styles::nextButton),
+        commandButton("Command1", 7320,  8640,  1815,  615,   0,   "Далее", styles::button),
         pictureBox(   "Image13",  9480,  4200,  1470,  750,        "arrow", Fit::Natural),
         line(         "Line1",    9240,  1320,  0,     6840,       3, 0x00000040),
         pictureBox(   "Image12",  6000,  3720,  2295,  1815,       "", Fit::Stretch, single),

@@ -1070,7 +1070,7 @@ void Monkey::check(forms::Page &p)
                      .arg(m_total));
     }
     if (p.name() == quiz::resultsPage) {
-        const QString total = p.label(QStringLiteral("Label2")).caption();
+        const QString total = p.label(quiz::totalLabel).caption();
         if (total != QString::number(m_total))
             fail(QStringLiteral("the results page shows %1, earned by our account %2")
                      .arg(total)

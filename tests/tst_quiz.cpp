@@ -26,6 +26,23 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RuntimeError, bad.addOne());
     }
 
+    // Worked out from the maximum, the marks must be the very doubles 23.5, 35.25 and 42.3:
+    // 47 * 0.9, for one, is a little more than 42.3.
+    void marks_data()
+    {
+        QTest::addColumn<double>("mark");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("pass, 50 %") << quiz::passMark << 23.5;
+        QTest::newRow("good, 75 %") << quiz::goodMark << 35.25;
+        QTest::newRow("excellent, 90 %") << quiz::excellentMark << 42.3;
+    }
+    void marks()
+    {
+        QFETCH(double, mark);
+        QFETCH(double, expected);
+        QVERIFY2(mark == expected, qPrintable(QString::number(mark, 'g', 17)));
+    }
+
     void grade_data()
     {
         QTest::addColumn<int>("score");

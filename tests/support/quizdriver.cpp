@@ -151,6 +151,6 @@ QString QuizDriver::next(const QString &name)
     click(page(name), QStringLiteral("Command1"));
     settle();
     if (link->next == quiz::resultsPage)
-        return page(link->next).label(QStringLiteral("Label2")).caption();
+        return page(link->next).label(quiz::totalLabel).caption();
     return page(link->next).label(quiz::scoreLabel).caption();
 }
