@@ -16,13 +16,10 @@ struct EndOfProgram
 {
 };
 
-Runtime *theRuntime = nullptr;
-
 } // namespace
 
 Runtime::Runtime()
 {
-    theRuntime = this;
     m_reportError = [](const QString &message) {
         QMessageBox::critical(nullptr, QStringLiteral("Тарвелон"), message);
     };
@@ -40,14 +37,6 @@ Runtime::~Runtime()
 {
     for (auto &[name, page] : m_loaded)
         delete page.data();
-    if (theRuntime == this)
-        theRuntime = nullptr;
-}
-
-Runtime &Runtime::instance()
-{
-    Q_ASSERT(theRuntime);
-    return *theRuntime;
 }
 
 void Runtime::define(PageDef def)

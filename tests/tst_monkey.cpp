@@ -172,30 +172,25 @@ struct PageModel
     bool operator==(const PageModel &) const = default;
 };
 
-const forms::PageDef &definitionOf(const QString &page)
+QString frameOf(const forms::Runtime &runtime, const QString &page, const QString &option)
 {
-    return forms::Runtime::instance().definitions().at(page);
-}
-
-QString frameOf(const QString &page, const QString &option)
-{
-    for (const forms::ControlDef &c : definitionOf(page).controls)
+    for (const forms::ControlDef &c : runtime.definitions().at(page).controls)
         if (c.name == option)
             return c.parent;
     fail(QStringLiteral("%1 has no %2").arg(page, option));
 }
 
-QStringList optionsIn(const QString &page, const QString &frame)
+QStringList optionsIn(const forms::Runtime &runtime, const QString &page, const QString &frame)
 {
     QStringList names;
-    for (const forms::ControlDef &c : definitionOf(page).controls)
+    for (const forms::ControlDef &c : runtime.definitions().at(page).controls)
         if (c.kind == forms::Kind::OptionButton && c.parent == frame)
             names << c.name;
     return names;
 }
 
 // The points our account gives a page.
-int points(const quiz::ChainLink &link, const PageModel &m)
+int points(const forms::Runtime &runtime, const quiz::ChainLink &link, const PageModel &m)
 {
     int n = 0;
     for (const quiz::Item &item : link.items) {
@@ -204,7 +199,7 @@ int points(const quiz::ChainLink &link, const PageModel &m)
         else if (const auto *l = std::get_if<quiz::ListItem>(&item))
             n += m.lists.at(l->list) == l->keyIndex;
         else if (const auto *o = std::get_if<quiz::OptionItem>(&item))
-            n += m.checked.at(frameOf(link.page, o->option)) == o->option;
+            n += m.checked.at(frameOf(runtime, link.page, o->option)) == o->option;
         else if (const auto *p = std::get_if<quiz::PictureItem>(&item))
             n += m.shown.at(p->target) == p->source;
     }
@@ -490,7 +485,7 @@ void Monkey::answer()
     for (const quiz::Item &i : l->items) {
         quiz::ChainLink one = *l;
         one.items = {i};
-        if (points(one, m_model) == 0)
+        if (points(m_quiz.runtime(), one, m_model) == 0)
             open.push_back(i);
     }
     const quiz::Item item = !open.empty() && chance(4) < m_calm ? any(open) : any(l->items);
@@ -506,7 +501,7 @@ void Monkey::answer()
             index = (index + 1) % n;
         choose(li->list, index);
     } else if (const auto *o = std::get_if<quiz::OptionItem>(&item)) {
-        QStringList others = optionsIn(m_current, frameOf(m_current, o->option));
+        QStringList others = optionsIn(m_quiz.runtime(), m_current, frameOf(m_quiz.runtime(), m_current, o->option));
         others.removeAll(o->option);
         pick(knows ? o->option : anyOf(others));
     } else if (const auto *pi = std::get_if<quiz::PictureItem>(&item)) {
@@ -991,7 +986,7 @@ PageModel Monkey::fresh(forms::Page &p) const
         else if (const auto *li = std::get_if<quiz::ListItem>(&item))
             m.lists[li->list] = -1;
         else if (const auto *o = std::get_if<quiz::OptionItem>(&item))
-            m.checked[frameOf(p.name(), o->option)] = QString();
+            m.checked[frameOf(m_quiz.runtime(), p.name(), o->option)] = QString();
         else if (const auto *pi = std::get_if<quiz::PictureItem>(&item))
             m.shown[pi->target] = QString();
     }
@@ -1008,7 +1003,7 @@ PageModel Monkey::read(forms::Page &p) const
         index = p.comboBox(list).currentIndex();
     for (auto &[frame, option] : m.checked) {
         QStringList on;
-        for (const QString &o : optionsIn(p.name(), frame))
+        for (const QString &o : optionsIn(m_quiz.runtime(), p.name(), frame))
             if (p.option(o).isChecked())
                 on << o;
         if (on.size() > 1)
@@ -1174,7 +1169,7 @@ void Monkey::observe()
         m_kind == Kind::Choose || m_kind == Kind::Pick || m_kind == Kind::Drop)
         fail(QStringLiteral("an answer went from %1 to %2").arg(m_current, now));
     if (const quiz::ChainLink *l = link(); l && now == l->next) {
-        m_total += points(*l, m_model);
+        m_total += points(m_quiz.runtime(), *l, m_model);
         enter(now);
     } else if (m_current == quiz::resultsPage && now == quiz::firstPage) {
         gameOver(QStringLiteral("a new test"));

@@ -15,6 +15,7 @@ public:
     ~QuizDriver();
 
     forms::Runtime &runtime() { return *m_runtime; }
+    const forms::Runtime &runtime() const { return *m_runtime; }
     // Run-time error messages shown so far (instead of message boxes).
     const QStringList &errors() const { return m_errors; }
     bool ended() const { return m_runtime->hasEnded(); }
