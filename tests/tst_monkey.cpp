@@ -19,9 +19,6 @@
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-QStringList unexpectedWarnings;
-
 const QString next = QStringLiteral("Command1");
 const QString dragPage = QStringLiteral("Form9");
 const QStringList sources{"Image8", "Image9", "Image10"};
@@ -69,26 +66,17 @@ int expectedGrade(int total)
     return 5;
 }
 
-// Splits into characters as a keyboard sends them: a surrogate pair is one.
-QStringList characters(const QString &text)
-{
-    QStringList out;
-    for (char32_t cp : text.toUcs4())
-        out << QString::fromUcs4(&cp, 1);
-    return out;
-}
-
 // What users type, by script; an entry may be several code points (emoji sequences, marks).
 const std::vector<QStringList> &scripts()
 {
     static const std::vector<QStringList> all = {
-        characters(QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")),
-        characters(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
+        QuizDriver::characters(QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")),
+        QuizDriver::characters(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
                                   ".,;:!?-'\"()[]{}<>/\\|@#$%^&*_+=~`")),
-        characters(QStringLiteral("αβγδεζηθικλμνξοπρστυφχψωςΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ")),
-        characters(QStringLiteral("中文字测试日本語漢字한국어かなカナ、。𠀋𪚲")),
-        characters(QStringLiteral("العربيةمرحباً٠١٢؟")),
-        characters(QStringLiteral("עבריתשלוםאבגדה")),
+        QuizDriver::characters(QStringLiteral("αβγδεζηθικλμνξοπρστυφχψωςΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ")),
+        QuizDriver::characters(QStringLiteral("中文字测试日本語漢字한국어かなカナ、。𠀋𪚲")),
+        QuizDriver::characters(QStringLiteral("العربيةمرحباً٠١٢؟")),
+        QuizDriver::characters(QStringLiteral("עבריתשלוםאבגדה")),
         {QStringLiteral("😀"), QStringLiteral("👍"), QStringLiteral("🇷🇺"),
          QStringLiteral("👨‍👩‍👧"), QStringLiteral("❤️"), QStringLiteral("🧮"),
          QStringLiteral("👍🏽")},
@@ -100,18 +88,9 @@ const std::vector<QStringList> &scripts()
          QStringLiteral("\u001B"), QStringLiteral("\u007F"), QStringLiteral("\u00AD"),
          QStringLiteral("\u00A0"), QStringLiteral("\u2028")},
         // Letters that other upper-case rules change and ours keeps.
-        characters(QStringLiteral("àéîõüÿßÀÉѐѓєїљњћќѝўџ")),
+        QuizDriver::characters(QStringLiteral("àéîõüÿßÀÉѐѓєїљњћќѝўџ")),
     };
     return all;
-}
-
-// Latin letters that look like Russian capitals.
-const std::map<QChar, QChar> &lookAlikes()
-{
-    static const std::map<QChar, QChar> m = {
-        {u'А', u'A'}, {u'В', u'B'}, {u'Е', u'E'}, {u'К', u'K'}, {u'М', u'M'}, {u'Н', u'H'},
-        {u'О', u'O'}, {u'Р', u'P'}, {u'С', u'C'}, {u'Т', u'T'}, {u'Х', u'X'}};
-    return m;
 }
 
 struct Failure
@@ -541,7 +520,7 @@ void Monkey::typeInto(QWidget *box, bool clearFirst, const QString &text, bool c
              .arg(compose ? "compose" : "type", visible(text), describe(box), describe(to),
                   clearFirst ? QStringLiteral(", all selected") : QString()));
     if (compose) {
-        QInputMethodEvent preedit(characters(text).mid(0, 2).join(QString()), {});
+        QInputMethodEvent preedit(QuizDriver::characters(text).mid(0, 2).join(QString()), {});
         QApplication::sendEvent(to, &preedit);
         QInputMethodEvent commit;
         commit.setCommitString(text);
@@ -882,21 +861,12 @@ void Monkey::release(QWidget *w, QPoint onPage, Qt::MouseButton b, Qt::KeyboardM
     QTest::mouseRelease(w, b, mods, at);
 }
 
-// What a mouse sends for a double click: press, release, double click, release.
 void Monkey::doubleClick(QWidget *w, QPoint onPage, Qt::MouseButton b, Qt::KeyboardModifiers mods)
 {
-    const QPointer<forms::Page> p = &page();
-    QPointer<QWidget> target = w;
-    press(w, onPage, b, mods);
-    release(w, onPage, b, mods);
-    if (!target || !p || p->isUnloaded())
-        return; // the first click went on to another page
+    // Pressed and let go on one spot, the widget's own: no drop, and no drag goes on.
     if (b == Qt::LeftButton)
         m_dragging.reset();
-    QTest::mouseDClick(w, b, mods, local(w, onPage, p));
-    if (!target)
-        return;
-    QTest::mouseRelease(w, b, mods, local(w, onPage, p));
+    QuizDriver::doubleClick(w, local(w, onPage, &page()), b, mods);
     QTest::qWait(2); // past the double-click time: the next click is a single one
 }
 
@@ -946,15 +916,14 @@ QString Monkey::nearMiss(const QString &key)
         return s + " ";
     case 1:
         return " " + s;
-    case 2: {
-        const auto &m = lookAlikes();
+    case 2:
+        // The capital's Latin twin, whatever the letter's case.
         for (QChar &c : s)
-            if (const auto it = m.find(upper(c)); it != m.end()) {
-                c = it->second;
+            if (const QChar twin = latinLookAlike(upper(c)); !twin.isNull()) {
+                c = twin;
                 return s;
             }
         return s + "x";
-    }
     case 3:
         return s.left(s.size() - 1);
     case 4:
@@ -1129,8 +1098,8 @@ void Monkey::observe()
     QuizDriver::settle();
     if (!m_quiz.errors().isEmpty())
         fail(QStringLiteral("run-time error: ") + m_quiz.errors().join(" | "));
-    if (!unexpectedWarnings.isEmpty())
-        fail(QStringLiteral("warning: ") + unexpectedWarnings.join(" | "));
+    if (const QStringList warnings = QuizDriver::takeWarnings(); !warnings.isEmpty())
+        fail(QStringLiteral("warning: ") + warnings.join(" | "));
     const QStringList loaded = m_quiz.loadedPages();
     const bool mayEnd = m_kind == Kind::Close || m_current == quiz::resultsPage;
     if (m_quiz.ended()) {
@@ -1195,20 +1164,8 @@ class TestMonkey : public QObject
 private slots:
     void initTestCase()
     {
-        // Presses on controls that take no mouse go unaccepted, as with a real mouse; QTest
-        // warns of each. The headless platform cannot raise or grab for an open list. Any other
-        // warning is a finding.
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (type == QtWarningMsg) {
-                    if (message.endsWith(QStringLiteral("not accepted by receiving widget")) ||
-                        message.contains(QStringLiteral("propagateSizeHints")) ||
-                        message.startsWith(QStringLiteral("This plugin does not support")))
-                        return;
-                    unexpectedWarnings << message;
-                }
-                previousHandler(type, context, message);
-            });
+        // Any warning beyond those the driver expects is a finding.
+        QuizDriver::quietUnacceptedMouseWarnings();
     }
 
     // One key event per character: a character beyond the first plane is a surrogate pair,

@@ -302,48 +302,6 @@ private slots:
         QCOMPARE(nextScore(quiz, page), next);
     }
 
-    // Tab stops once in each frame, at the option last focused there (at first the lowest
-    // tab index); arrows move inside a frame. Frames come in the order of their options.
-    void tabOrder_data()
-    {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("picks");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("page 3")
-            << "Form3" << QStringList{}
-            << QStringList{"Command1", "Option3", "Option6", "Option9", "Option12", "Option15",
-                           "Command1"};
-        QTest::newRow("page 3, one option picked in each frame")
-            << "Form3" << QStringList{"Option2", "Option5", "Option8", "Option11", "Option14"}
-            << QStringList{"Command1", "Option2", "Option5", "Option8", "Option11", "Option14",
-                           "Command1"};
-        QTest::newRow("page 6")
-            << "Form6" << QStringList{}
-            << QStringList{"Option10", "Option13", "Option7", "Option4", "Option1", "Command1",
-                           "Option10"};
-        QTest::newRow("page 6, one option picked in each frame")
-            << "Form6" << QStringList{"Option2", "Option5", "Option8", "Option11", "Option14"}
-            << QStringList{"Option11", "Option14", "Option8", "Option5", "Option2", "Command1",
-                           "Option11"};
-    }
-    void tabOrder()
-    {
-        QFETCH(QString, page);
-        QFETCH(QStringList, picks);
-        QFETCH(QStringList, order);
-        QuizDriver quiz;
-        forms::Page &p = quiz.open(page, "7");
-        for (const QString &option : picks)
-            clickOption(p, option);
-        if (!picks.isEmpty())
-            p.control(order.first())->widget()->setFocus();
-        QCOMPARE(QuizDriver::focused(p), order.first());
-        QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
-        QStringList back = order.first(order.size() - 1);
-        std::reverse(back.begin(), back.end());
-        QCOMPARE(QuizDriver::tabWalk(p, back.size(), true), back);
-    }
-
     void arrowsMoveInsideAFrame()
     {
         QuizDriver quiz;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
+#include <utility>
 
 QuizDriver::QuizDriver()
 {
@@ -59,12 +61,19 @@ QStringList QuizDriver::loadedPages() const
     return names;
 }
 
+QStringList QuizDriver::characters(const QString &text)
+{
+    QStringList out;
+    for (char32_t c : text.toUcs4())
+        out << QString::fromUcs4(&c, 1);
+    return out;
+}
+
 void QuizDriver::type(QWidget *widget, const QString &text)
 {
     // By code point: half a surrogate pair is no character, and a box would take nothing.
-    for (char32_t c : text.toUcs4())
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
-                            Qt::NoModifier);
+    for (const QString &c : characters(text))
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, c, Qt::NoModifier);
 }
 
 void QuizDriver::type(forms::Page &page, const QString &control, const QString &text)
@@ -80,15 +89,23 @@ void QuizDriver::click(forms::Page &page, const QString &control)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+void QuizDriver::doubleClick(QWidget *widget, QPoint at, Qt::MouseButton button,
+                             Qt::KeyboardModifiers mods)
+{
+    const QPointer<QWidget> w = widget;
+    QTest::mousePress(w, button, mods, at);
+    QTest::mouseRelease(w, button, mods, at);
+    if (!w)
+        return;
+    QTest::mouseDClick(w, button, mods, at);
+    if (w)
+        QTest::mouseRelease(w, button, mods, at);
+}
+
 void QuizDriver::doubleClick(forms::Page &page, const QString &control)
 {
-    // What a mouse sends for a double click: press, release, double click, release.
     QWidget *w = page.control(control)->widget();
-    const QPoint at = w->rect().center();
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+    doubleClick(w, w->rect().center());
 }
 
 void QuizDriver::key(forms::Page &page, Qt::Key k, Qt::KeyboardModifiers mods)
@@ -125,6 +142,7 @@ void QuizDriver::closeWindow(forms::Page &page)
 
 namespace {
 QtMessageHandler previousMessageHandler = nullptr;
+QStringList otherWarnings;
 } // namespace
 
 void QuizDriver::quietUnacceptedMouseWarnings()
@@ -133,16 +151,33 @@ void QuizDriver::quietUnacceptedMouseWarnings()
         return;
     previousMessageHandler = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (type == QtWarningMsg && message.endsWith(u"not accepted by receiving widget"))
-                return;
+            if (type == QtWarningMsg) {
+                if (message.endsWith(u"not accepted by receiving widget") ||
+                    message.startsWith(u"This plugin does not support"))
+                    return;
+                otherWarnings << message;
+            }
             previousMessageHandler(type, context, message);
         });
+}
+
+QStringList QuizDriver::takeWarnings()
+{
+    return std::exchange(otherWarnings, {});
 }
 
 void QuizDriver::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+QChar latinLookAlike(QChar cyrillic)
+{
+    static const QString cyrillics = QStringLiteral("АВЕКМНОРСТХаеорсх");
+    static const QString latins = QStringLiteral("ABEKMHOPCTXaeopcx");
+    const qsizetype at = cyrillics.indexOf(cyrillic);
+    return at < 0 ? QChar() : latins[at];
 }
 
 QString QuizDriver::next(const QString &name)
