@@ -1,6 +1,5 @@
 // Pages 3 and 6 through their real option buttons: keys, groups, clicks, keyboard, captions.
 #include "quizdriver.h"
-#include "forms/fonts.h"
 #include "forms/twips.h"
 #include "quiz/chain.h"
 
@@ -339,22 +338,20 @@ private slots:
         QVERIFY(focused != o.grab().toImage());
     }
 
-    void captionsFit_data()
+    void captionsKeepToTheirFrames_data()
     {
         QTest::addColumn<QString>("page");
         QTest::newRow("page 3") << "Form3";
         QTest::newRow("page 6") << "Form6";
     }
-    void captionsFit()
+    // Whether a caption fits at all is every page's rule (tst_captions); here, where it goes.
+    void captionsKeepToTheirFrames()
     {
         QFETCH(QString, page);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "47");
         for (forms::OptionButton *o : optionsOf(p)) {
             const QString where = o->name() + " \"" + o->text() + "\"";
-            QVERIFY2(o->captionFits(o->font()), qPrintable(where + " is cut off"));
-            const int nominal = forms::font(o->definition().style.font).pixelSize();
-            QVERIFY2(o->font().pixelSize() * 10 >= nominal * 8, qPrintable(where + " shrinks too much"));
             // No more than two lines, inside its frame.
             const QFontMetrics fm(o->font());
             const QRect text = fm.boundingRect(o->captionRect(), Qt::TextWordWrap, o->text());
@@ -366,9 +363,6 @@ private slots:
             QVERIFY2(caption.right() < f->width() - 8, qPrintable(f->name()));
             QCOMPARE(caption.width(), QFontMetrics(f->font()).horizontalAdvance(f->title()));
         }
-        for (forms::Control *c : p.controls())
-            if (auto *l = dynamic_cast<forms::Label *>(c))
-                QVERIFY2(l->captionFits(l->font()), qPrintable(l->name()));
     }
 
     void captionsAsWritten_data()
@@ -441,7 +435,7 @@ private slots:
 
     void framesLookAsDefined_data()
     {
-        captionsFit_data();
+        captionsKeepToTheirFrames_data();
     }
     void framesLookAsDefined()
     {

@@ -1,7 +1,6 @@
 // Pages 4, 5, 7 and 8 as they look: captions and their blanks on screen, prompts beside their
 // boxes, the puzzle frames, pictures and stacking.
 #include "quizdriver.h"
-#include "forms/fonts.h"
 #include "forms/twips.h"
 #include "pages/styles.h"
 
@@ -11,8 +10,6 @@
 #include <limits>
 
 namespace {
-
-const QStringList typedPages{"Form4", "Form5", "Form7", "Form8"};
 
 // The outermost columns of the caption's ink, in a grab of the label.
 std::pair<int, int> inkColumns(QWidget &w)
@@ -301,30 +298,6 @@ private slots:
                  qPrintable(QStringLiteral("moved %1, a blank is %2").arg(moved).arg(blank)));
         if (leading)
             QVERIFY(qAbs(right - fewerRight - moved) <= 1);
-    }
-
-    void captionsFitInTheirFonts_data()
-    {
-        QTest::addColumn<QString>("page");
-        for (const QString &p : typedPages)
-            QTest::newRow(qPrintable(p)) << p;
-    }
-    void captionsFitInTheirFonts()
-    {
-        QFETCH(QString, page);
-        QuizDriver quiz;
-        forms::Page &p = quiz.open(page, "47");
-        for (forms::Control *c : p.controls()) {
-            const QFont font = c->widget()->font();
-            if (auto *l = dynamic_cast<forms::Label *>(c)) {
-                const QString where = c->name() + " \"" + l->caption() + "\"";
-                QVERIFY2(l->captionFits(font), qPrintable(where + " is cut off"));
-                const int nominal = forms::font(c->definition().style.font).pixelSize();
-                QVERIFY2(font.pixelSize() * 10 >= nominal * 8, qPrintable(where + " shrinks too much"));
-            } else if (auto *b = dynamic_cast<forms::CommandButton *>(c)) {
-                QVERIFY(QFontMetrics(font).horizontalAdvance(b->text()) <= b->width() - 8);
-            }
-        }
     }
 
     void picturesAreStretchedWithoutBorder_data()
