@@ -424,7 +424,7 @@ private slots:
         QuizDriver quiz;
         forms::Page &p3 = quiz.open("Form3", "0");
         QCOMPARE(p3.option("Option5").text().indexOf(QStringLiteral("и  перечень")), 5);
-        QVERIFY(p3.control("Frame1")->definition().text.contains(QChar(0x2026)));
+        QVERIFY(dynamic_cast<forms::Frame *>(p3.control("Frame1"))->title().contains(QChar(0x2026)));
         forms::Page &p6 = quiz.open("Form6", "0");
         const QString symbol = p6.option("Option5").text();
         QCOMPARE(symbol.right(3), QStringLiteral("\"~\""));
@@ -491,11 +491,11 @@ private slots:
         QFETCH(bool, natural);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "0");
-        const forms::PictureBox &b = p.pictureBox(box);
+        forms::PictureBox &b = p.pictureBox(box);
         const QImage image = b.picture().image();
         QVERIFY(!image.isNull());
-        QCOMPARE(b.definition().fit, natural ? forms::Fit::Natural : forms::Fit::Stretch);
-        QCOMPARE(b.definition().border, forms::Border::None);
+        QVERIFY(QuizDriver::drawsPicture(b,
+                                         natural ? forms::Fit::Natural : forms::Fit::Stretch));
         // Shown at its natural size, the picture fills its box exactly.
         if (natural)
             QCOMPARE(image.size(), b.size());

@@ -424,9 +424,9 @@ private slots:
                          qPrintable(word));
         }
         for (const char *image : {"Image1", "Image2", "Image3"}) {
-            const forms::PictureBox &box = p.pictureBox(image);
+            forms::PictureBox &box = p.pictureBox(image);
             QVERIFY2(!box.picture().image().isNull(), image);
-            QCOMPARE(box.definition().fit, forms::Fit::Stretch);
+            QVERIFY2(QuizDriver::drawsPicture(box, forms::Fit::Stretch), image);
             QCOMPARE(box.focusPolicy(), Qt::NoFocus);
         }
     }

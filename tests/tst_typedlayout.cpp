@@ -2,7 +2,6 @@
 // boxes, the puzzle frames, pictures and stacking.
 #include "quizdriver.h"
 #include "forms/twips.h"
-#include "pages/styles.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -201,10 +200,10 @@ private slots:
         const forms::Label &l = p.label(label);
         QCOMPARE(l.caption(), prompt);
         QVERIFY(l.alignment() & Qt::AlignRight);
-        const forms::ControlDef &ld = l.definition();
-        const forms::ControlDef &bd = p.textBox(box).definition();
-        QCOMPARE(ld.left + ld.width + 105, bd.left);
-        QCOMPARE(ld.top, bd.top + 120);
+        // A blank of 7 pixels before the box, and the prompt 8 pixels below its top edge.
+        const QRect field = p.textBox(box).geometry();
+        QVERIFY(qAbs(field.left() - (l.geometry().right() + 1) - 7) <= 1);
+        QVERIFY(qAbs(l.y() - field.y() - 8) <= 1);
         QCOMPARE(accessibleName(p.textBox(box)), prompt);
         if (page == "Form4") {
             // An anagram: the same letters.
@@ -237,10 +236,11 @@ private slots:
         const forms::Label &l = p.label(label);
         QVERIFY(l.alignment() & Qt::AlignLeft);
         QCOMPARE(l.palette().color(QPalette::WindowText), QColor(0x40, 0x00, 0x40));
-        const forms::FontSpec &f = l.definition().style.font;
-        QCOMPARE(f.face, pages::styles::prompt.font.face);
-        QCOMPARE(f.points, pages::styles::prompt.font.points);
-        QCOMPARE(f.weight, pages::styles::prompt.font.weight);
+        // In the prompts' font, as drawn beside the boxes of page 4.
+        const QFont prompt = quiz.open("Form4").label("Label2").font();
+        QCOMPARE(l.font().family(), prompt.family());
+        QCOMPARE(l.font().pixelSize(), prompt.pixelSize());
+        QCOMPARE(l.font().weight(), prompt.weight());
         // The nearest box below the label is this one.
         QString below;
         int gap = std::numeric_limits<int>::max();
@@ -320,10 +320,9 @@ private slots:
         QFETCH(QString, picture);
         QuizDriver quiz;
         forms::PictureBox &b = quiz.open(page).pictureBox(box);
-        QCOMPARE(b.definition().picture, picture);
         QVERIFY(!b.picture().image().isNull());
-        QCOMPARE(b.definition().fit, forms::Fit::Stretch);
-        QCOMPARE(b.definition().border, forms::Border::None);
+        QCOMPARE(b.picture().image(), forms::Picture::builtIn(picture).image());
+        QVERIFY(QuizDriver::drawsPicture(b, forms::Fit::Stretch));
         QCOMPARE(b.focusPolicy(), Qt::NoFocus);
     }
 

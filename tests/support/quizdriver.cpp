@@ -122,6 +122,33 @@ QString QuizDriver::focused(forms::Page &page)
     return {};
 }
 
+bool QuizDriver::drawsPicture(forms::PictureBox &box, forms::Fit fit)
+{
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = box.picture().image().convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull() || shown.size() != box.size())
+        return false;
+    if (fit == forms::Fit::Natural) {
+        const QRect both = shown.rect() & picture.rect();
+        return shown.copy(both) == picture.copy(both);
+    }
+    // Stretched: points across the box, its edges among them, show the colour of the picture at
+    // the same place, give or take what smoothing does at the picture's own edges.
+    const int steps = 8;
+    int alike = 0;
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            const int x = i * (shown.width() - 1) / steps;
+            const int y = j * (shown.height() - 1) / steps;
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = picture.pixel((2 * x + 1) * picture.width() / (2 * shown.width()),
+                                         (2 * y + 1) * picture.height() / (2 * shown.height()));
+            alike += qAbs(qRed(a) - qRed(b)) <= 48 && qAbs(qGreen(a) - qGreen(b)) <= 48 &&
+                     qAbs(qBlue(a) - qBlue(b)) <= 48;
+        }
+    return alike * 10 >= (steps + 1) * (steps + 1) * 9;
+}
+
 QStringList QuizDriver::tabWalk(forms::Page &page, qsizetype presses, bool backwards)
 {
     QStringList visited;

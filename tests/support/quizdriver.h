@@ -48,6 +48,10 @@ public:
     static void pressTab(forms::Page &page) { key(page, Qt::Key_Tab); }
     // Presses Tab that many times, or Shift+Tab; the control that has the focus after each.
     static QStringList tabWalk(forms::Page &page, qsizetype presses, bool backwards = false);
+    // Whether the box draws its picture as that fit says, edge to edge with no border: stretched
+    // over the whole box, or at its natural size from the top left.
+    static bool drawsPicture(forms::PictureBox &box, forms::Fit fit);
+
     // The name of the control that has the focus in the page, empty for none.
     static QString focused(forms::Page &page);
     // Closes the window with its close box.
