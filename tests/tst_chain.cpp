@@ -170,29 +170,10 @@ private slots:
         QCOMPARE(quiz.next("Form1"), QStringLiteral("1"));
     }
 
-    void focusOnOpening_data()
-    {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("control");
-        for (auto [page, control] :
-             {std::pair{"Form1", "Text1"}, {"Form2", "Command1"}, {"Form3", "Command1"},
-              {"Form4", "Command1"}, {"Form5", "Command1"}, {"Form6", "Option10"},
-              {"Form7", "Command1"}, {"Form8", "Command1"}, {"Form9", "Command1"},
-              {"Form11", "Text1"}, {"Form10", "Command2"}})
-            QTest::newRow(page) << QString(page) << QString(control);
-    }
-    void focusOnOpening()
-    {
-        QFETCH(QString, page);
-        QFETCH(QString, control);
-        QuizDriver quiz;
-        forms::Page &p = quiz.open(page, "3");
-        QCOMPARE(QuizDriver::focused(p), control);
-    }
-
-    // Tab and Shift+Tab go round the tab order from the control that has the focus first, and
-    // change no answer. Tab stops once in each frame of options, at the option last focused
-    // there (at first the lowest tab index); arrows move inside a frame.
+    // Each page opens with the focus on the first control of its tab order that takes it;
+    // Tab and Shift+Tab go round the order from there, and change no answer. Tab stops once
+    // in each frame of options, at the option last focused there (at first the lowest tab
+    // index); arrows move inside a frame.
     void tabOrder_data()
     {
         QTest::addColumn<QString>("page");
