@@ -65,7 +65,7 @@ QString fullPass(forms::Runtime &runtime)
             qFatal("the chain did not reach %s", qPrintable(name));
         answer(*page);
         if (name == quiz::resultsPage)
-            total = page->label(QStringLiteral("Label2")).caption();
+            total = page->label(quiz::totalLabel).caption();
         next(*page);
         settle();
         name = following(name);

@@ -212,10 +212,10 @@ QWidget *plainPage(const forms::PageDef &def)
     if (def.name == quiz::resultsPage) {
         // What the results page shows after a pass with every answer right.
         const QString total = QString::number(quiz::maximumScore);
-        const auto label = [&](const char *name) {
-            return qobject_cast<QLabel *>(byName.value(QString::fromLatin1(name)));
+        const auto label = [&](const QString &name) {
+            return qobject_cast<QLabel *>(byName.value(name));
         };
-        label("Label2")->setText(total);
+        label(quiz::totalLabel)->setText(total);
         label("Label4")->setText(total);
         label("Label6")->setText(QString::number(quiz::grade(qint16(quiz::maximumScore))));
         byName.value(QStringLiteral("Image3"))->hide();

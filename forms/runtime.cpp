@@ -1,7 +1,7 @@
 #include "runtime.h"
 
 #include "page.h"
-#include "quiz/conversions.h"
+#include "values/conversions.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,13 +16,10 @@ struct EndOfProgram
 {
 };
 
-Runtime *theRuntime = nullptr;
-
 } // namespace
 
 Runtime::Runtime()
 {
-    theRuntime = this;
     m_reportError = [](const QString &message) {
         QMessageBox::critical(nullptr, QStringLiteral("Тарвелон"), message);
     };
@@ -40,14 +37,6 @@ Runtime::~Runtime()
 {
     for (auto &[name, page] : m_loaded)
         delete page.data();
-    if (theRuntime == this)
-        theRuntime = nullptr;
-}
-
-Runtime &Runtime::instance()
-{
-    Q_ASSERT(theRuntime);
-    return *theRuntime;
 }
 
 void Runtime::define(PageDef def)
@@ -146,7 +135,7 @@ void Runtime::run(Page &page, const std::function<void()> &handler)
     }
     try {
         handler();
-    } catch (const quiz::RuntimeError &error) {
+    } catch (const values::RuntimeError &error) {
         --m_depth;
         m_reportError(QStringLiteral("Ошибка выполнения %1:\n%2")
                           .arg(int(error.code()))

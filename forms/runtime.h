@@ -19,7 +19,6 @@ class Runtime : public QObject
 public:
     Runtime();
     ~Runtime() override;
-    static Runtime &instance();
 
     void define(PageDef def);
     const std::map<QString, PageDef> &definitions() const { return m_definitions; }

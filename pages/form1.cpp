@@ -11,7 +11,7 @@ PageDef form1()
 {
     PageDef def = questionPage("Form1", 11025, 10740, {
         //            name        left   top    width  height tab  caption / style
-        commandButton("Command1", 3000,  6360,  1815,  615,   11,  "Далее", styles::nextButton),
+        commandButton("Command1", 3000,  6360,  1815,  615,   11,  "Далее", styles::button),
         textBox(      "Text5",    2160,  2040,  3495,  615,   3,   styles::answerBox),
         textBox(      "Text4",    2160,  2880,  3495,  615,   4,   styles::answerBox),
         textBox(      "Text3",    2160,  3720,  3495,  615,   5,   styles::answerBox),

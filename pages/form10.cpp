@@ -2,8 +2,10 @@
 #include "forms/page.h"
 #include "forms/runtime.h"
 #include "pages.h"
-#include "quiz/conversions.h"
+#include "quiz/chain.h"
 #include "quiz/score.h"
+#include "styles.h"
+#include "values/conversions.h"
 
 namespace pages {
 
@@ -11,24 +13,23 @@ using namespace forms;
 
 namespace {
 
-const QString bookman = QStringLiteral("Bookman Old Style");
-const QString msSansSerif = QStringLiteral("MS Sans Serif");
+using quiz::lastQuestionPage;
+using styles::bookman;
 const BgrColor darkBlue = 0x00400000;
-
-const QString lastQuestionPage = QStringLiteral("Form11");
 
 void load(Page &page)
 {
     Runtime &runtime = page.runtime();
     // 1. The final score, as page 10 wrote it into its own score label before this show.
-    const qint16 score = quiz::toInt16(runtime.page(lastQuestionPage).label("Label1").caption());
+    const qint16 score =
+        values::toInt16(runtime.page(lastQuestionPage).label(quiz::scoreLabel).caption());
     // 2. The fixed maximum.
-    page.label("Label4").setCaption(quiz::decimalText(quiz::maximumScore));
+    page.label("Label4").setCaption(values::decimalText(quiz::maximumScore));
     // 3. The grade.
     page.label("Label6").setCaption(QString::number(quiz::grade(score)));
     // 4. The face. Page 10 goes now for every grade: left beneath this page, it could be
     // scored a second time on top of the final score.
-    if (score < 23.5) {
+    if (score < quiz::passMark) {
         runtime.unload(lastQuestionPage);
         page.pictureBox("Image2").setVisible(false);
         page.pictureBox("Image3").setVisible(true);
@@ -44,7 +45,7 @@ void newTest(Page &page)
     Runtime &runtime = page.runtime();
     runtime.unload(page.name());
     runtime.unload(lastQuestionPage);
-    runtime.show(QStringLiteral("Form1"));
+    runtime.show(quiz::firstPage);
 }
 
 void exitProgram(Page &page)
@@ -59,7 +60,6 @@ void exitProgram(Page &page)
 
 PageDef form10()
 {
-    const Style button{{msSansSerif, 13.5, 700, false}, std::nullopt, Align::Centre};
     const Style text{{bookman, 15.75, 600, false}, darkBlue, Align::Left};
     const Style gradeCaption{{bookman, 20.25, 600, false}, darkBlue, Align::Left};
     const Style grade{{bookman, 27.75, 600, false}, 0x000000C0, Align::Centre};
@@ -72,8 +72,8 @@ PageDef form10()
     def.cancelButton = "Command2";
     def.controls = {
         //            name        left  top   width height tab caption / style
-        commandButton("Command1", 1200, 3960, 2055, 855,   1,  "Новый тест", button),
-        commandButton("Command2", 6120, 3960, 2055, 855,   0,  "Выход", button),
+        commandButton("Command1", 1200, 3960, 2055, 855,   1,  "Новый тест", styles::button),
+        commandButton("Command2", 6120, 3960, 2055, 855,   0,  "Выход", styles::button),
         pictureBox(   "Image3",   3960, 3720, 1815, 1575,      "face-sad", Fit::Stretch),
         pictureBox(   "Image2",   3960, 3720, 1815, 1575,      "face-smiling", Fit::Stretch),
         label(        "Label1",   360,  720,  2055, 495,   7,  "Вы набрали", text),

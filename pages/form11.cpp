@@ -11,7 +11,7 @@ PageDef form11()
 {
     return questionPage("Form11", 4680, 3195, {
         //            name        left   top    width  height tab  caption / style
-        commandButton("Command1", 11400, 6120,  1815,  615,   5,   "Далее", styles::nextButton),
+        commandButton("Command1", 11400, 6120,  1815,  615,   5,   "Далее", styles::button),
         textBox(      "Text5",    10680, 4200,  3495,  615,   4,   styles::answerBox),
         textBox(      "Text4",    5400,  8160,  3495,  615,   3,   styles::answerBox),
         textBox(      "Text3",    5400,  4320,  3495,  615,   2,   styles::answerBox),

@@ -32,7 +32,7 @@ PageDef form2()
         comboBox(     "Combo3",   7800,  3840,  2415,  480,   14,  styles::seriesList),
         comboBox(     "Combo2",   7800,  4680,  2415,  480,   15,  styles::seriesList),
         comboBox(     "Combo1",   7800,  1200,  2415,  480,   11,  styles::seriesList),
-        commandButton("Command1", 4200,  6480,  1815,  615,   3,   "Далее", styles::nextButton),
+        commandButton("Command1", 4200,  6480,  1815,  615,   3,   "Далее", styles::button),
         pictureBox(   "Image3",   10680, 1320,  4170,  3960,       "joystick", Fit::Stretch),
         pictureBox(   "Image2",   7320,  5400,  2775,  2535,       "cutting-plotter", Fit::Stretch),
         pictureBox(   "Image1",   120,   5640,  2745,  2220,       "flatbed-scanner", Fit::Stretch),

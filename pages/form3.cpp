@@ -31,7 +31,7 @@ PageDef form3()
         optionButton( "Option1",  240,   240,   2655,  615,   9,   "граф без циклов", styles::definitionOption).in("Frame1"),
         optionButton( "Option2",  240,   840,   6015,  615,   8,   "образное представление схемы организации на диске файлов и папок", styles::definitionOption).in("Frame1"),
         optionButton( "Option3",  240,   1440,  6135,  615,   7,   "многолетнее растение с твердым стволом", styles::definitionOption).in("Frame1"),
-        commandButton("Command1", 5880,  9000,  1815,  615,   0,   "Далее", styles::nextButton),
+        commandButton("Command1", 5880,  9000,  1815,  615,   0,   "Далее", styles::button),
         pictureBox(   "Image3",   8640,  8640,  4110,  780,        "function-keys", Fit::Natural),
         pictureBox(   "Image2",   480,   8160,  4440,  1980,       "harbour", Fit::Stretch),
         label(        "Label13",  12960, 10440, 1815,  495,   5,   "балла(ов) из 10", styles::footerMaximum),

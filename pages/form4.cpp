@@ -18,7 +18,7 @@ PageDef form4()
         textBox(      "Text3",    2760,  3720,  3495,  615,   12,  styles::answerBox),
         textBox(      "Text4",    2760,  2880,  3495,  615,   10,  styles::answerBox),
         textBox(      "Text5",    2760,  2040,  3495,  615,   8,   styles::answerBox),
-        commandButton("Command1", 7920,  6960,  1815,  615,   0,   "Далее", styles::nextButton),
+        commandButton("Command1", 7920,  6960,  1815,  615,   0,   "Далее", styles::button),
         pictureBox(   "Image3",   480,   5520,  5895,  4215,       "laughing-computer", Fit::Stretch),
         pictureBox(   "Image1",   6720,  1080,  3510,  4440,       "monitor-idea", Fit::Stretch),
         label(        "Label2",   1080,  1320,  1575,  375,   15,  "реверс", styles::prompt).labelFor("Text1"),

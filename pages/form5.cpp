@@ -9,13 +9,13 @@ using namespace forms;
 
 namespace {
 
-const QString bookman = QStringLiteral("Bookman Old Style");
+using styles::bookman;
 const BgrColor darkPurple = 0x00400040;
 
 const Style puzzle{{bookman, 12, 600, false}, darkPurple, Align::Left};
-const Style rule{{QStringLiteral("Tahoma"), 9.75, 700, false}, darkPurple, Align::Left};
+const Style rule{{styles::tahoma, 9.75, 700, false}, darkPurple, Align::Left};
 const Style letter{{bookman, 14.25, 600, false}, 0x00000080, Align::Left};
-const Style clue{{QStringLiteral("MS Sans Serif"), 12, 700, false}, 0x00400000, Align::Left};
+const Style clue{{styles::msSansSerif, 12, 700, false}, 0x00400000, Align::Left};
 
 // The letters А, В and С here and in the rules are Cyrillic.
 const QString rule1 = QStringLiteral(
@@ -70,7 +70,7 @@ PageDef form5()
         label(        "Label4",   240,   1440,  375,   375,   9,   "В", letter).in("Frame1"),
         label(        "Label3",   240,   840,   375,   375,   8,   "А", letter).in("Frame1"),
         label(        "Label2",   240,   240,   6375,  615,   7,   rule1, rule).in("Frame1"),
-        commandButton("Command1", 6480,  8760,  1815,  615,   0,   "Далее", styles::nextButton),
+        commandButton("Command1", 6480,  8760,  1815,  615,   0,   "Далее", styles::button),
         pictureBox(   "Image2",   9600,  8400,  2295,  1575,       "computer-pen", Fit::Stretch),
         pictureBox(   "Image1",   1800,  8400,  3240,  1845,       "virus-monster", Fit::Stretch),
         label(        "Label13",  12960, 10320, 1815,  495,   5,   "балла(ов) из 20", styles::footerMaximum),

@@ -11,7 +11,7 @@ PageDef form6()
 {
     return questionPage("Form6", 4680, 3195, {
         //            name        left   top    width  height tab  caption / style
-        commandButton("Command1", 5880,  8880,  1815,  615,   20,  "Далее", styles::nextButton),
+        commandButton("Command1", 5880,  8880,  1815,  615,   20,  "Далее", styles::button),
         frame(        "Frame1",   240,   840,   6495,  2295,  16,  "Гипертекст - это: ", styles::optionFrame),
         optionButton( "Option3",  240,   1440,  6135,  615,   19,  "Текст, содержащий связи с текстом других документов", styles::definitionOption).in("Frame1"),
         optionButton( "Option2",  240,   840,   6015,  615,   18,  "Текст, полностью состоящий из прописных букв", styles::definitionOption).in("Frame1"),

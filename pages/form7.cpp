@@ -18,7 +18,7 @@ PageDef form7()
         textBox(      "Text3",    3600,  3960,  3495,  615,   11,  styles::answerBox),
         textBox(      "Text2",    3600,  4800,  3495,  615,   13,  styles::answerBox),
         textBox(      "Text1",    3600,  1440,  3495,  615,   6,   styles::answerBox),
-        commandButton("Command1", 7800,  6840,  1815,  615,   0,   "Далее", styles::nextButton),
+        commandButton("Command1", 7800,  6840,  1815,  615,   0,   "Далее", styles::button),
         pictureBox(   "Image2",   7800,  1080,  5415,  5130,       "laptop-chess", Fit::Stretch),
         pictureBox(   "Image1",   3360,  6120,  3600,  1845,       "repairman", Fit::Stretch),
         label(        "Label6",   1920,  4920,  1575,  375,   15,  "Ручной", styles::prompt).labelFor("Text2"),

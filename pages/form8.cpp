@@ -23,7 +23,7 @@ PageDef form8()
         textBox(      "Text3",    2520,  6360,  3495,  615,   12,  styles::answerBox),
         textBox(      "Text4",    2520,  4920,  3495,  615,   10,  styles::answerBox),
         textBox(      "Text5",    2520,  3480,  3495,  615,   8,   styles::answerBox),
-        commandButton("Command1", 7320,  8520,  1815,  615,   0,   "Далее", styles::nextButton),
+        commandButton("Command1", 7320,  8520,  1815,  615,   0,   "Далее", styles::button),
         // Above the right-hand ends of Label5 and Label3.
         pictureBox(   "Image1",   7800,  4200,  3240,  2835,       "reader", Fit::Stretch),
         label(        "Label6",   120,   2880,  9495,  375,   15,  " ? ? ? ? ПК ? - Положительный результат похода в магазин", clue).labelFor("Text5"),

@@ -2,9 +2,9 @@
 #include "forms/controls.h"
 #include "forms/page.h"
 #include "pages.h"
-#include "quiz/conversions.h"
 #include "scoring.h"
 #include "styles.h"
+#include "values/conversions.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -45,11 +45,11 @@ void dragStart(Page &page, const QString &source, const MouseEvent &event)
 void pictureDrop(Page &page, const QString &target, Control &source)
 {
     PictureBox &box = page.pictureBox(target);
-    if (quiz::sameText(source.name(), QStringLiteral("Image10")))
+    if (values::sameText(source.name(), QStringLiteral("Image10")))
         box.setPicture(page.pictureBox(QStringLiteral("Image10")).picture());
-    if (quiz::sameText(source.name(), QStringLiteral("Image9")))
+    if (values::sameText(source.name(), QStringLiteral("Image9")))
         box.setPicture(page.pictureBox(QStringLiteral("Image9")).picture());
-    if (quiz::sameText(source.name(), QStringLiteral("Image8")))
+    if (values::sameText(source.name(), QStringLiteral("Image8")))
         box.setPicture(page.pictureBox(QStringLiteral("Image8")).picture());
 }
 
@@ -62,7 +62,7 @@ PageDef form9()
     const Border single = Border::Single;
     PageDef def = questionPage("Form9", 4680, 3195, {
         //            name        left   top    width  height tab  caption / style
-        commandButton("Command1", 7320,  8640,  1815,  615,   0,   "Далее", styles::nextButton),
+        commandButton("Command1", 7320,  8640,  1815,  615,   0,   "Далее", styles::button),
         pictureBox(   "Image13",  9480,  4200,  1470,  750,        "arrow", Fit::Natural),
         line(         "Line1",    9240,  1320,  0,     6840,       3, 0x00000040),
         pictureBox(   "Image12",  6000,  3720,  2295,  1815,       "", Fit::Stretch, single),

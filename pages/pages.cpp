@@ -27,10 +27,11 @@ void defineAll(forms::Runtime &runtime)
 void openWithScore(forms::Runtime &runtime, const QString &page, const QString &score)
 {
     if (page == quiz::resultsPage) {
-        const QString lastPage = quiz::chain().back().page;
-        runtime.page(lastPage).label(quiz::scoreLabel).setCaption(score);
+        // The results page grades what it reads on page 10 while it loads, so this write
+        // comes first.
+        runtime.page(quiz::lastQuestionPage).label(quiz::scoreLabel).setCaption(score);
         runtime.show(page);
-        runtime.page(page).label(QStringLiteral("Label2")).setCaption(score);
+        runtime.page(page).label(quiz::totalLabel).setCaption(score);
         return;
     }
     runtime.show(page);

@@ -2,6 +2,7 @@
 
 #include "forms/page.h"
 #include "forms/runtime.h"
+#include "pages.h"
 #include "quiz/chain.h"
 #include "quiz/checks.h"
 #include "quiz/score.h"
@@ -57,19 +58,15 @@ void scoringStep(forms::Page &page)
     switch (link.closing) {
     case quiz::Closing::UnloadFirst:
         runtime.unload(self);
-        runtime.show(link.next);
-        runtime.page(link.next).label(quiz::scoreLabel).setCaption(text);
+        openWithScore(runtime, link.next, text);
         break;
     case quiz::Closing::UnloadLast:
-        runtime.show(link.next);
-        runtime.page(link.next).label(quiz::scoreLabel).setCaption(text);
+        openWithScore(runtime, link.next, text);
         runtime.unload(self);
         break;
     case quiz::Closing::HandOff:
-        // The results page grades what it reads here while it loads, so this write comes first.
-        page.label(quiz::scoreLabel).setCaption(text);
-        runtime.show(link.next);
-        runtime.page(link.next).label(QStringLiteral("Label2")).setCaption(text);
+        // No unload: the results page reads the final score from this page while it loads.
+        openWithScore(runtime, link.next, text);
         break;
     }
 }

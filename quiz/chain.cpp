@@ -12,7 +12,7 @@ std::vector<ChainLink> buildChain()
     using O = OptionItem;
     using P = PictureItem;
     return {
-        {1, "Form1", 0, "Form2", C::UnloadFirst,
+        {1, firstPage, 0, "Form2", C::UnloadFirst,
          {T{"Text1", "БИТ"}, T{"Text2", "ФАЙЛ"}, T{"Text3", "ПУНКТ"}, T{"Text4", "КНОПКА"},
           T{"Text5", "КЛАВИША"}}},
         {2, "Form2", 5, "Form3", C::UnloadLast,
@@ -32,9 +32,9 @@ std::vector<ChainLink> buildChain()
         {8, "Form8", 34, "Form9", C::UnloadFirst,
          {T{"Text1", "ПАПКА"}, T{"Text5", "ПОКУПКА"}, T{"Text2", "ШЛЮПКА"}, T{"Text4", "ТРЯПКА"},
           T{"Text3", "СКРЕПКА"}}},
-        {9, "Form9", 39, "Form11", C::UnloadFirst,
+        {9, "Form9", 39, lastQuestionPage, C::UnloadFirst,
          {P{"Image2", "Image10"}, P{"Image12", "Image9"}, P{"Image11", "Image8"}}},
-        {10, "Form11", 42, resultsPage, C::HandOff,
+        {10, lastQuestionPage, 42, resultsPage, C::HandOff,
          {T{"Text1", "ДИГИТАЙЗЕР"}, T{"Text2", "ПЛОТТЕР"}, T{"Text3", "ПАМЯТЬ"},
           T{"Text4", "ПЕРФОЛЕНТА"}, T{"Text5", "МУЛЬТИТАЧ"}}},
     };

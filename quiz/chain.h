@@ -61,8 +61,12 @@ const std::vector<ChainLink> &chain();
 const ChainLink *chainLink(const QString &page);
 
 inline const QString firstPage = QStringLiteral("Form1");
+inline const QString lastQuestionPage = QStringLiteral("Form11");
 inline const QString resultsPage = QStringLiteral("Form10");
+// The running score on pages 2 to 10, and the final score on page 10.
 inline const QString scoreLabel = QStringLiteral("Label1");
+// The total on the results page.
+inline const QString totalLabel = QStringLiteral("Label2");
 
 // The eight entries that every list of page 2 offers, by index.
 const QStringList &seriesWords();

@@ -1,12 +1,12 @@
 #include "checks.h"
 
-#include "conversions.h"
+#include "values/conversions.h"
 
 namespace quiz {
 
 bool typedAnswerCheck(const QString &text, const QString &key)
 {
-    return sameText(upperCase(text), key);
+    return values::sameText(values::upperCase(text), key);
 }
 
 bool dropDownCheck(qint16 chosenIndex, qint16 keyIndex)

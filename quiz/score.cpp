@@ -1,6 +1,6 @@
 #include "score.h"
 
-#include "conversions.h"
+#include "values/conversions.h"
 
 namespace quiz {
 
@@ -20,12 +20,12 @@ RunningScore RunningScore::fromCaption(const QString &caption)
 
 void RunningScore::addOne()
 {
-    m_number = (m_number ? *m_number : toNumber(m_caption)) + 1.0;
+    m_number = (m_number ? *m_number : values::toNumber(m_caption)) + 1.0;
 }
 
 QString RunningScore::text() const
 {
-    return m_number ? decimalText(*m_number) : m_caption;
+    return m_number ? values::decimalText(*m_number) : m_caption;
 }
 
 int grade(qint16 score)
@@ -33,13 +33,13 @@ int grade(qint16 score)
     // Four separate tests against fixed thresholds, compared as doubles.
     const double s = score;
     int result = 0;
-    if (s < 23.5)
+    if (s < passMark)
         result = 2;
-    if (s >= 23.5 && s < 35.25)
+    if (s >= passMark && s < goodMark)
         result = 3;
-    if (s >= 35.25 && s < 42.3)
+    if (s >= goodMark && s < excellentMark)
         result = 4;
-    if (s >= 42.3)
+    if (s >= excellentMark)
         result = 5;
     return result;
 }

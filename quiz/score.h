@@ -22,8 +22,15 @@ private:
     std::optional<double> m_number;
 };
 
-// The grade for a final score: 2 to 5 at 50, 75 and 90 per cent of the maximum.
-int grade(qint16 score);
 inline constexpr int maximumScore = 47;
+
+// The least final scores for the grades 3, 4 and 5: 50, 75 and 90 per cent of the maximum,
+// worked out from whole numbers so that they are the doubles 23.5, 35.25 and 42.3 exactly.
+inline constexpr double passMark = maximumScore * 50 / 100.0;
+inline constexpr double goodMark = maximumScore * 75 / 100.0;
+inline constexpr double excellentMark = maximumScore * 90 / 100.0;
+
+// The grade for a final score: 2 below the pass mark, up to 5 from the excellent mark.
+int grade(qint16 score);
 
 } // namespace quiz

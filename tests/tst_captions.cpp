@@ -84,8 +84,11 @@ private slots:
             const QString text = shownText(*c);
             const QFont font = c->widget()->font();
             const QString where = page + "." + c->name() + " \"" + text + "\"";
-            if (auto *l = dynamic_cast<forms::Label *>(c)) {
-                QVERIFY2(l->captionFits(font), qPrintable(where + " is cut off"));
+            auto *l = dynamic_cast<forms::Label *>(c);
+            auto *o = dynamic_cast<forms::OptionButton *>(c);
+            if (l || o) {
+                QVERIFY2(l ? l->captionFits(font) : o->captionFits(font),
+                         qPrintable(where + " is cut off"));
                 // Drawn smaller only a little, never made unreadable.
                 const int nominal = forms::font(c->definition().style.font).pixelSize();
                 QVERIFY2(font.pixelSize() * 10 >= nominal * 8, qPrintable(where + " shrinks too much"));

@@ -15,6 +15,21 @@ namespace {
 
 const QString L1 = QStringLiteral("Label1");
 
+// What the page's answer controls hold: texts, chosen entries, selected options.
+QStringList answersOn(forms::Page &page)
+{
+    QStringList held;
+    for (forms::Control *c : page.controls()) {
+        if (auto *t = dynamic_cast<forms::TextBox *>(c))
+            held << c->name() + "=" + t->text();
+        else if (auto *l = dynamic_cast<forms::ComboBox *>(c))
+            held << c->name() + "=" + QString::number(l->listIndex()) + " " + l->currentText();
+        else if (auto *o = dynamic_cast<forms::OptionButton *>(c); o && o->isChecked())
+            held << c->name();
+    }
+    return held;
+}
+
 QStringList questionPages()
 {
     QStringList names;
@@ -94,68 +109,6 @@ private slots:
         QCOMPARE(offered, 47);
     }
 
-    void pageOneAnswers_data()
-    {
-        QTest::addColumn<QStringList>("answers"); // Text1..Text5
-        QTest::addColumn<QString>("score");
-        QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << "0";
-        QTest::newRow("all right") << QStringList{"БИТ", "ФАЙЛ", "ПУНКТ", "КНОПКА", "КЛАВИША"} << "5";
-        QTest::newRow("any letter case") << QStringList{"бит", "Файл", "пУнКт", "кнопка", "КлавишА"} << "5";
-        QTest::newRow("three right") << QStringList{"бит", "", "пункт", "", "клавиша"} << "3";
-        QTest::newRow("trailing blank") << QStringList{"бит ", "", "", "", ""} << "0";
-        QTest::newRow("leading blank") << QStringList{" бит", "", "", "", ""} << "0";
-        QTest::newRow("blank inside") << QStringList{"", "", "", "КНОП КА", ""} << "0";
-        // Latin O and A in place of the Cyrillic letters.
-        QTest::newRow("latin look-alikes") << QStringList{"", "", "", "КНOПКA", ""} << "0";
-        QTest::newRow("latin small look-alikes") << QStringList{"", "", "", "кнoпкa", ""} << "0";
-        QTest::newRow("key in another box") << QStringList{"ФАЙЛ", "БИТ", "", "", ""} << "0";
-        QTest::newRow("the whole typed back") << QStringList{"Байт", "Папка", "Меню", "Мышь", "Клавиатура"} << "0";
-        QTest::newRow("yo for ye") << QStringList{"", "", "", "", "клавишё"} << "0";
-        QTest::newRow("long text") << QStringList{QString(500, u'б'), "", "", "", ""} << "0";
-    }
-    void pageOneAnswers()
-    {
-        QFETCH(QStringList, answers);
-        QFETCH(QString, score);
-        QuizDriver quiz;
-        quiz.start();
-        forms::Page &page = quiz.page("Form1");
-        for (int i = 0; i < 5; ++i)
-            QuizDriver::type(page, QStringLiteral("Text%1").arg(i + 1), answers[i]);
-        QCOMPARE(page.textBox("Text1").text(), answers[0]);
-        QCOMPARE(quiz.next("Form1"), score);
-        QCOMPARE(quiz.loadedPages(), QStringList{"Form2"});
-    }
-
-    void pageTenAnswers_data()
-    {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QStringList>("answers"); // Text1..Text5
-        QTest::addColumn<QString>("total");
-        const QStringList right{"ДИГИТАЙЗЕР", "ПЛОТТЕР", "ПАМЯТЬ", "ПЕРФОЛЕНТА", "МУЛЬТИТАЧ"};
-        QTest::newRow("all right after 42") << "42" << right << "47";
-        QTest::newRow("all empty passes on") << "17" << QStringList{"", "", "", "", ""} << "17";
-        QTest::newRow("lower case") << "0" << QStringList{"дигитайзер", "плоттер", "память", "перфолента", "мультитач"} << "5";
-        QTest::newRow("first letter capital") << "3" << QStringList{"Дигитайзер", "", "Память", "", ""} << "5";
-        QTest::newRow("И for Й") << "3" << QStringList{"ДИГИТАИЗЕР", "", "", "", ""} << "3";
-        QTest::newRow("blank after") << "3" << QStringList{"", "плоттер ", "", "", ""} << "3";
-        QTest::newRow("two words") << "3" << QStringList{"", "", "", "перфо лента", ""} << "3";
-        QTest::newRow("hyphen inside") << "3" << QStringList{"", "", "", "", "мульти-тач"} << "3";
-        QTest::newRow("key in another box") << "3" << QStringList{"ПЛОТТЕР", "ДИГИТАЙЗЕР", "", "", ""} << "3";
-    }
-    void pageTenAnswers()
-    {
-        QFETCH(QString, before);
-        QFETCH(QStringList, answers);
-        QFETCH(QString, total);
-        QuizDriver quiz;
-        forms::Page &page = quiz.open("Form11", before);
-        for (int i = 0; i < 5; ++i)
-            QuizDriver::type(page, QStringLiteral("Text%1").arg(i + 1), answers[i]);
-        QCOMPARE(quiz.next("Form11"), total);
-        QCOMPARE(quiz.page("Form10").label("Label2").caption(), total);
-    }
-
     void everyItemRight()
     {
         QuizDriver quiz;
@@ -217,47 +170,72 @@ private slots:
         QCOMPARE(quiz.next("Form1"), QStringLiteral("1"));
     }
 
-    void focusOnOpening_data()
-    {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("control");
-        for (auto [page, control] :
-             {std::pair{"Form1", "Text1"}, {"Form2", "Command1"}, {"Form3", "Command1"},
-              {"Form4", "Command1"}, {"Form5", "Command1"}, {"Form6", "Option10"},
-              {"Form7", "Command1"}, {"Form8", "Command1"}, {"Form9", "Command1"},
-              {"Form11", "Text1"}, {"Form10", "Command2"}})
-            QTest::newRow(page) << QString(page) << QString(control);
-    }
-    void focusOnOpening()
-    {
-        QFETCH(QString, page);
-        QFETCH(QString, control);
-        QuizDriver quiz;
-        forms::Page &p = quiz.open(page, "3");
-        QCOMPARE(QuizDriver::focused(p), control);
-    }
-
+    // Each page opens with the focus on the first control of its tab order that takes it;
+    // Tab and Shift+Tab go round the order from there, and change no answer. Tab stops once
+    // in each frame of options, at the option last focused there (at first the lowest tab
+    // index); arrows move inside a frame.
     void tabOrder_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("order"); // from the control that has the focus first
-        QTest::newRow("page 1") << "Form1"
-                                << QStringList{"Text1", "Text5", "Text4", "Text3", "Text2", "Command1", "Text1"};
-        QTest::newRow("page 10") << "Form11"
-                                 << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Text1"};
-        QTest::newRow("results") << "Form10" << QStringList{"Command2", "Command1", "Command2"};
+        QTest::addColumn<QStringList>("picks"); // options clicked first
+        QTest::addColumn<QStringList>("order");
+        const QStringList none;
+        const QStringList oneInEachFrame{"Option2", "Option5", "Option8", "Option11", "Option14"};
+        const QStringList typedPage{"Command1", "Text1", "Text5", "Text4", "Text3", "Text2",
+                                    "Command1"};
+        QTest::newRow("page 1")
+            << "Form1" << none
+            << QStringList{"Text1", "Text5", "Text4", "Text3", "Text2", "Command1", "Text1"};
+        QTest::newRow("page 2")
+            << "Form2" << none
+            << QStringList{"Command1", "Combo1", "Combo5", "Combo4", "Combo3", "Combo2",
+                           "Command1"};
+        QTest::newRow("page 3")
+            << "Form3" << none
+            << QStringList{"Command1", "Option3", "Option6", "Option9", "Option12", "Option15",
+                           "Command1"};
+        QTest::newRow("page 3, one option picked in each frame")
+            << "Form3" << oneInEachFrame
+            << QStringList{"Command1", "Option2", "Option5", "Option8", "Option11", "Option14",
+                           "Command1"};
+        QTest::newRow("page 4") << "Form4" << none << typedPage;
+        QTest::newRow("page 5")
+            << "Form5" << none
+            << QStringList{"Command1", "Text1", "Text2", "Text3", "Text4", "Command1"};
+        QTest::newRow("page 6")
+            << "Form6" << none
+            << QStringList{"Option10", "Option13", "Option7", "Option4", "Option1", "Command1",
+                           "Option10"};
+        QTest::newRow("page 6, one option picked in each frame")
+            << "Form6" << oneInEachFrame
+            << QStringList{"Option11", "Option14", "Option8", "Option5", "Option2", "Command1",
+                           "Option11"};
+        QTest::newRow("page 7") << "Form7" << none << typedPage;
+        QTest::newRow("page 8") << "Form8" << none << typedPage;
+        QTest::newRow("page 9") << "Form9" << none << QStringList{"Command1", "Command1"};
+        QTest::newRow("page 10")
+            << "Form11" << none
+            << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Text1"};
+        QTest::newRow("results") << "Form10" << none << QStringList{"Command2", "Command1", "Command2"};
     }
     void tabOrder()
     {
         QFETCH(QString, page);
+        QFETCH(QStringList, picks);
         QFETCH(QStringList, order);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "30");
+        for (const QString &option : picks)
+            QuizDriver::click(p, option);
+        if (!picks.isEmpty())
+            p.control(order.first())->widget()->setFocus();
+        const QStringList before = answersOn(p);
         QCOMPARE(QuizDriver::focused(p), order.first());
+        QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
         QStringList back = order.first(order.size() - 1);
         std::reverse(back.begin(), back.end());
-        QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
         QCOMPARE(QuizDriver::tabWalk(p, back.size(), true), back);
+        QCOMPARE(answersOn(p), before);
     }
 
     void enterRunsTheStepWhereItMust_data()

@@ -4,8 +4,8 @@
 #include "forms/application.h"
 #include "forms/page.h"
 #include "forms/runtime.h"
-#include "quiz/conversions.h"
 #include "quizdriver.h"
+#include "values/conversions.h"
 
 #include <QSignalSpy>
 
@@ -168,7 +168,7 @@ private slots:
         PageDef failing = probe("Q", probes.log, "", "");
         failing.load = [&](forms::Page &) {
             probes.log << "load";
-            throw quiz::RuntimeError(quiz::RuntimeError::TypeMismatch);
+            throw values::RuntimeError(values::RuntimeError::TypeMismatch);
         };
         probes.runtime.define(failing);
         PageDef def = probe("P", probes.log, "Command1", "");

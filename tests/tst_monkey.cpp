@@ -19,9 +19,6 @@
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-QStringList unexpectedWarnings;
-
 const QString next = QStringLiteral("Command1");
 const QString dragPage = QStringLiteral("Form9");
 const QStringList sources{"Image8", "Image9", "Image10"};
@@ -69,26 +66,17 @@ int expectedGrade(int total)
     return 5;
 }
 
-// Splits into characters as a keyboard sends them: a surrogate pair is one.
-QStringList characters(const QString &text)
-{
-    QStringList out;
-    for (char32_t cp : text.toUcs4())
-        out << QString::fromUcs4(&cp, 1);
-    return out;
-}
-
 // What users type, by script; an entry may be several code points (emoji sequences, marks).
 const std::vector<QStringList> &scripts()
 {
     static const std::vector<QStringList> all = {
-        characters(QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")),
-        characters(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
+        QuizDriver::characters(QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")),
+        QuizDriver::characters(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
                                   ".,;:!?-'\"()[]{}<>/\\|@#$%^&*_+=~`")),
-        characters(QStringLiteral("αβγδεζηθικλμνξοπρστυφχψωςΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ")),
-        characters(QStringLiteral("中文字测试日本語漢字한국어かなカナ、。𠀋𪚲")),
-        characters(QStringLiteral("العربيةمرحباً٠١٢؟")),
-        characters(QStringLiteral("עבריתשלוםאבגדה")),
+        QuizDriver::characters(QStringLiteral("αβγδεζηθικλμνξοπρστυφχψωςΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ")),
+        QuizDriver::characters(QStringLiteral("中文字测试日本語漢字한국어かなカナ、。𠀋𪚲")),
+        QuizDriver::characters(QStringLiteral("العربيةمرحباً٠١٢؟")),
+        QuizDriver::characters(QStringLiteral("עבריתשלוםאבגדה")),
         {QStringLiteral("😀"), QStringLiteral("👍"), QStringLiteral("🇷🇺"),
          QStringLiteral("👨‍👩‍👧"), QStringLiteral("❤️"), QStringLiteral("🧮"),
          QStringLiteral("👍🏽")},
@@ -100,18 +88,9 @@ const std::vector<QStringList> &scripts()
          QStringLiteral("\u001B"), QStringLiteral("\u007F"), QStringLiteral("\u00AD"),
          QStringLiteral("\u00A0"), QStringLiteral("\u2028")},
         // Letters that other upper-case rules change and ours keeps.
-        characters(QStringLiteral("àéîõüÿßÀÉѐѓєїљњћќѝўџ")),
+        QuizDriver::characters(QStringLiteral("àéîõüÿßÀÉѐѓєїљњћќѝўџ")),
     };
     return all;
-}
-
-// Latin letters that look like Russian capitals.
-const std::map<QChar, QChar> &lookAlikes()
-{
-    static const std::map<QChar, QChar> m = {
-        {u'А', u'A'}, {u'В', u'B'}, {u'Е', u'E'}, {u'К', u'K'}, {u'М', u'M'}, {u'Н', u'H'},
-        {u'О', u'O'}, {u'Р', u'P'}, {u'С', u'C'}, {u'Т', u'T'}, {u'Х', u'X'}};
-    return m;
 }
 
 struct Failure
@@ -172,30 +151,25 @@ struct PageModel
     bool operator==(const PageModel &) const = default;
 };
 
-const forms::PageDef &definitionOf(const QString &page)
+QString frameOf(const forms::Runtime &runtime, const QString &page, const QString &option)
 {
-    return forms::Runtime::instance().definitions().at(page);
-}
-
-QString frameOf(const QString &page, const QString &option)
-{
-    for (const forms::ControlDef &c : definitionOf(page).controls)
+    for (const forms::ControlDef &c : runtime.definitions().at(page).controls)
         if (c.name == option)
             return c.parent;
     fail(QStringLiteral("%1 has no %2").arg(page, option));
 }
 
-QStringList optionsIn(const QString &page, const QString &frame)
+QStringList optionsIn(const forms::Runtime &runtime, const QString &page, const QString &frame)
 {
     QStringList names;
-    for (const forms::ControlDef &c : definitionOf(page).controls)
+    for (const forms::ControlDef &c : runtime.definitions().at(page).controls)
         if (c.kind == forms::Kind::OptionButton && c.parent == frame)
             names << c.name;
     return names;
 }
 
 // The points our account gives a page.
-int points(const quiz::ChainLink &link, const PageModel &m)
+int points(const forms::Runtime &runtime, const quiz::ChainLink &link, const PageModel &m)
 {
     int n = 0;
     for (const quiz::Item &item : link.items) {
@@ -204,7 +178,7 @@ int points(const quiz::ChainLink &link, const PageModel &m)
         else if (const auto *l = std::get_if<quiz::ListItem>(&item))
             n += m.lists.at(l->list) == l->keyIndex;
         else if (const auto *o = std::get_if<quiz::OptionItem>(&item))
-            n += m.checked.at(frameOf(link.page, o->option)) == o->option;
+            n += m.checked.at(frameOf(runtime, link.page, o->option)) == o->option;
         else if (const auto *p = std::get_if<quiz::PictureItem>(&item))
             n += m.shown.at(p->target) == p->source;
     }
@@ -490,7 +464,7 @@ void Monkey::answer()
     for (const quiz::Item &i : l->items) {
         quiz::ChainLink one = *l;
         one.items = {i};
-        if (points(one, m_model) == 0)
+        if (points(m_quiz.runtime(), one, m_model) == 0)
             open.push_back(i);
     }
     const quiz::Item item = !open.empty() && chance(4) < m_calm ? any(open) : any(l->items);
@@ -506,7 +480,7 @@ void Monkey::answer()
             index = (index + 1) % n;
         choose(li->list, index);
     } else if (const auto *o = std::get_if<quiz::OptionItem>(&item)) {
-        QStringList others = optionsIn(m_current, frameOf(m_current, o->option));
+        QStringList others = optionsIn(m_quiz.runtime(), m_current, frameOf(m_quiz.runtime(), m_current, o->option));
         others.removeAll(o->option);
         pick(knows ? o->option : anyOf(others));
     } else if (const auto *pi = std::get_if<quiz::PictureItem>(&item)) {
@@ -546,7 +520,7 @@ void Monkey::typeInto(QWidget *box, bool clearFirst, const QString &text, bool c
              .arg(compose ? "compose" : "type", visible(text), describe(box), describe(to),
                   clearFirst ? QStringLiteral(", all selected") : QString()));
     if (compose) {
-        QInputMethodEvent preedit(characters(text).mid(0, 2).join(QString()), {});
+        QInputMethodEvent preedit(QuizDriver::characters(text).mid(0, 2).join(QString()), {});
         QApplication::sendEvent(to, &preedit);
         QInputMethodEvent commit;
         commit.setCommitString(text);
@@ -887,21 +861,12 @@ void Monkey::release(QWidget *w, QPoint onPage, Qt::MouseButton b, Qt::KeyboardM
     QTest::mouseRelease(w, b, mods, at);
 }
 
-// What a mouse sends for a double click: press, release, double click, release.
 void Monkey::doubleClick(QWidget *w, QPoint onPage, Qt::MouseButton b, Qt::KeyboardModifiers mods)
 {
-    const QPointer<forms::Page> p = &page();
-    QPointer<QWidget> target = w;
-    press(w, onPage, b, mods);
-    release(w, onPage, b, mods);
-    if (!target || !p || p->isUnloaded())
-        return; // the first click went on to another page
+    // Pressed and let go on one spot, the widget's own: no drop, and no drag goes on.
     if (b == Qt::LeftButton)
         m_dragging.reset();
-    QTest::mouseDClick(w, b, mods, local(w, onPage, p));
-    if (!target)
-        return;
-    QTest::mouseRelease(w, b, mods, local(w, onPage, p));
+    QuizDriver::doubleClick(w, local(w, onPage, &page()), b, mods);
     QTest::qWait(2); // past the double-click time: the next click is a single one
 }
 
@@ -951,15 +916,14 @@ QString Monkey::nearMiss(const QString &key)
         return s + " ";
     case 1:
         return " " + s;
-    case 2: {
-        const auto &m = lookAlikes();
+    case 2:
+        // The capital's Latin twin, whatever the letter's case.
         for (QChar &c : s)
-            if (const auto it = m.find(upper(c)); it != m.end()) {
-                c = it->second;
+            if (const QChar twin = latinLookAlike(upper(c)); !twin.isNull()) {
+                c = twin;
                 return s;
             }
         return s + "x";
-    }
     case 3:
         return s.left(s.size() - 1);
     case 4:
@@ -991,7 +955,7 @@ PageModel Monkey::fresh(forms::Page &p) const
         else if (const auto *li = std::get_if<quiz::ListItem>(&item))
             m.lists[li->list] = -1;
         else if (const auto *o = std::get_if<quiz::OptionItem>(&item))
-            m.checked[frameOf(p.name(), o->option)] = QString();
+            m.checked[frameOf(m_quiz.runtime(), p.name(), o->option)] = QString();
         else if (const auto *pi = std::get_if<quiz::PictureItem>(&item))
             m.shown[pi->target] = QString();
     }
@@ -1008,7 +972,7 @@ PageModel Monkey::read(forms::Page &p) const
         index = p.comboBox(list).currentIndex();
     for (auto &[frame, option] : m.checked) {
         QStringList on;
-        for (const QString &o : optionsIn(p.name(), frame))
+        for (const QString &o : optionsIn(m_quiz.runtime(), p.name(), frame))
             if (p.option(o).isChecked())
                 on << o;
         if (on.size() > 1)
@@ -1070,7 +1034,7 @@ void Monkey::check(forms::Page &p)
                      .arg(m_total));
     }
     if (p.name() == quiz::resultsPage) {
-        const QString total = p.label(QStringLiteral("Label2")).caption();
+        const QString total = p.label(quiz::totalLabel).caption();
         if (total != QString::number(m_total))
             fail(QStringLiteral("the results page shows %1, earned by our account %2")
                      .arg(total)
@@ -1134,8 +1098,8 @@ void Monkey::observe()
     QuizDriver::settle();
     if (!m_quiz.errors().isEmpty())
         fail(QStringLiteral("run-time error: ") + m_quiz.errors().join(" | "));
-    if (!unexpectedWarnings.isEmpty())
-        fail(QStringLiteral("warning: ") + unexpectedWarnings.join(" | "));
+    if (const QStringList warnings = QuizDriver::takeWarnings(); !warnings.isEmpty())
+        fail(QStringLiteral("warning: ") + warnings.join(" | "));
     const QStringList loaded = m_quiz.loadedPages();
     const bool mayEnd = m_kind == Kind::Close || m_current == quiz::resultsPage;
     if (m_quiz.ended()) {
@@ -1174,7 +1138,7 @@ void Monkey::observe()
         m_kind == Kind::Choose || m_kind == Kind::Pick || m_kind == Kind::Drop)
         fail(QStringLiteral("an answer went from %1 to %2").arg(m_current, now));
     if (const quiz::ChainLink *l = link(); l && now == l->next) {
-        m_total += points(*l, m_model);
+        m_total += points(m_quiz.runtime(), *l, m_model);
         enter(now);
     } else if (m_current == quiz::resultsPage && now == quiz::firstPage) {
         gameOver(QStringLiteral("a new test"));
@@ -1200,20 +1164,8 @@ class TestMonkey : public QObject
 private slots:
     void initTestCase()
     {
-        // Presses on controls that take no mouse go unaccepted, as with a real mouse; QTest
-        // warns of each. The headless platform cannot raise or grab for an open list. Any other
-        // warning is a finding.
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (type == QtWarningMsg) {
-                    if (message.endsWith(QStringLiteral("not accepted by receiving widget")) ||
-                        message.contains(QStringLiteral("propagateSizeHints")) ||
-                        message.startsWith(QStringLiteral("This plugin does not support")))
-                        return;
-                    unexpectedWarnings << message;
-                }
-                previousHandler(type, context, message);
-            });
+        // Any warning beyond those the driver expects is a finding.
+        QuizDriver::quietUnacceptedMouseWarnings();
     }
 
     // One key event per character: a character beyond the first plane is a surrogate pair,

@@ -1,6 +1,5 @@
 // Pages 3 and 6 through their real option buttons: keys, groups, clicks, keyboard, captions.
 #include "quizdriver.h"
-#include "forms/fonts.h"
 #include "forms/twips.h"
 #include "quiz/chain.h"
 
@@ -302,48 +301,6 @@ private slots:
         QCOMPARE(nextScore(quiz, page), next);
     }
 
-    // Tab stops once in each frame, at the option last focused there (at first the lowest
-    // tab index); arrows move inside a frame. Frames come in the order of their options.
-    void tabOrder_data()
-    {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("picks");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("page 3")
-            << "Form3" << QStringList{}
-            << QStringList{"Command1", "Option3", "Option6", "Option9", "Option12", "Option15",
-                           "Command1"};
-        QTest::newRow("page 3, one option picked in each frame")
-            << "Form3" << QStringList{"Option2", "Option5", "Option8", "Option11", "Option14"}
-            << QStringList{"Command1", "Option2", "Option5", "Option8", "Option11", "Option14",
-                           "Command1"};
-        QTest::newRow("page 6")
-            << "Form6" << QStringList{}
-            << QStringList{"Option10", "Option13", "Option7", "Option4", "Option1", "Command1",
-                           "Option10"};
-        QTest::newRow("page 6, one option picked in each frame")
-            << "Form6" << QStringList{"Option2", "Option5", "Option8", "Option11", "Option14"}
-            << QStringList{"Option11", "Option14", "Option8", "Option5", "Option2", "Command1",
-                           "Option11"};
-    }
-    void tabOrder()
-    {
-        QFETCH(QString, page);
-        QFETCH(QStringList, picks);
-        QFETCH(QStringList, order);
-        QuizDriver quiz;
-        forms::Page &p = quiz.open(page, "7");
-        for (const QString &option : picks)
-            clickOption(p, option);
-        if (!picks.isEmpty())
-            p.control(order.first())->widget()->setFocus();
-        QCOMPARE(QuizDriver::focused(p), order.first());
-        QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
-        QStringList back = order.first(order.size() - 1);
-        std::reverse(back.begin(), back.end());
-        QCOMPARE(QuizDriver::tabWalk(p, back.size(), true), back);
-    }
-
     void arrowsMoveInsideAFrame()
     {
         QuizDriver quiz;
@@ -381,22 +338,20 @@ private slots:
         QVERIFY(focused != o.grab().toImage());
     }
 
-    void captionsFit_data()
+    void captionsKeepToTheirFrames_data()
     {
         QTest::addColumn<QString>("page");
         QTest::newRow("page 3") << "Form3";
         QTest::newRow("page 6") << "Form6";
     }
-    void captionsFit()
+    // Whether a caption fits at all is every page's rule (tst_captions); here, where it goes.
+    void captionsKeepToTheirFrames()
     {
         QFETCH(QString, page);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "47");
         for (forms::OptionButton *o : optionsOf(p)) {
             const QString where = o->name() + " \"" + o->text() + "\"";
-            QVERIFY2(o->captionFits(o->font()), qPrintable(where + " is cut off"));
-            const int nominal = forms::font(o->definition().style.font).pixelSize();
-            QVERIFY2(o->font().pixelSize() * 10 >= nominal * 8, qPrintable(where + " shrinks too much"));
             // No more than two lines, inside its frame.
             const QFontMetrics fm(o->font());
             const QRect text = fm.boundingRect(o->captionRect(), Qt::TextWordWrap, o->text());
@@ -408,9 +363,6 @@ private slots:
             QVERIFY2(caption.right() < f->width() - 8, qPrintable(f->name()));
             QCOMPARE(caption.width(), QFontMetrics(f->font()).horizontalAdvance(f->title()));
         }
-        for (forms::Control *c : p.controls())
-            if (auto *l = dynamic_cast<forms::Label *>(c))
-                QVERIFY2(l->captionFits(l->font()), qPrintable(l->name()));
     }
 
     void captionsAsWritten_data()
@@ -472,7 +424,7 @@ private slots:
         QuizDriver quiz;
         forms::Page &p3 = quiz.open("Form3", "0");
         QCOMPARE(p3.option("Option5").text().indexOf(QStringLiteral("и  перечень")), 5);
-        QVERIFY(p3.control("Frame1")->definition().text.contains(QChar(0x2026)));
+        QVERIFY(dynamic_cast<forms::Frame *>(p3.control("Frame1"))->title().contains(QChar(0x2026)));
         forms::Page &p6 = quiz.open("Form6", "0");
         const QString symbol = p6.option("Option5").text();
         QCOMPARE(symbol.right(3), QStringLiteral("\"~\""));
@@ -483,7 +435,7 @@ private slots:
 
     void framesLookAsDefined_data()
     {
-        captionsFit_data();
+        captionsKeepToTheirFrames_data();
     }
     void framesLookAsDefined()
     {
@@ -539,11 +491,11 @@ private slots:
         QFETCH(bool, natural);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, "0");
-        const forms::PictureBox &b = p.pictureBox(box);
+        forms::PictureBox &b = p.pictureBox(box);
         const QImage image = b.picture().image();
         QVERIFY(!image.isNull());
-        QCOMPARE(b.definition().fit, natural ? forms::Fit::Natural : forms::Fit::Stretch);
-        QCOMPARE(b.definition().border, forms::Border::None);
+        QVERIFY(QuizDriver::drawsPicture(b,
+                                         natural ? forms::Fit::Natural : forms::Fit::Stretch));
         // Shown at its natural size, the picture fills its box exactly.
         if (natural)
             QCOMPARE(image.size(), b.size());

@@ -300,22 +300,6 @@ private slots:
         QCOMPARE(quiz.next("Form2"), QStringLiteral("8"));
     }
 
-    void focusAndTabOrder()
-    {
-        QuizDriver quiz;
-        forms::Page &p = quiz.open("Form2", "7");
-        const QStringList order = {"Command1", "Combo1", "Combo5", "Combo4", "Combo3", "Combo2",
-                                   "Command1"};
-        QCOMPARE(QuizDriver::focused(p), order.first());
-        QStringList back = order.first(order.size() - 1);
-        std::reverse(back.begin(), back.end());
-        QCOMPARE(QuizDriver::tabWalk(p, order.size() - 1), order.mid(1));
-        QCOMPARE(QuizDriver::tabWalk(p, back.size(), true), back);
-        // Tab through a list chooses nothing in it.
-        for (const QString &name : lists)
-            QCOMPARE(p.comboBox(name).listIndex(), qint16(-1));
-    }
-
     void seriesEndJustBeforeTheirLists_data()
     {
         QTest::addColumn<QString>("label");
@@ -440,9 +424,9 @@ private slots:
                          qPrintable(word));
         }
         for (const char *image : {"Image1", "Image2", "Image3"}) {
-            const forms::PictureBox &box = p.pictureBox(image);
+            forms::PictureBox &box = p.pictureBox(image);
             QVERIFY2(!box.picture().image().isNull(), image);
-            QCOMPARE(box.definition().fit, forms::Fit::Stretch);
+            QVERIFY2(QuizDriver::drawsPicture(box, forms::Fit::Stretch), image);
             QCOMPARE(box.focusPolicy(), Qt::NoFocus);
         }
     }

@@ -1,9 +1,8 @@
 // The built-in pictures: each a 24-bit bitmap of its exact size, read the same way as Qt's own
-// reader reads it; the window icon has the icon's two images.
+// reader reads it.
 #include "forms/controls.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QTest>
 #include <QtEndian>
 
@@ -48,19 +47,6 @@ private slots:
         QVERIFY(a.handle() != 0 && b.handle() != 0);
         QVERIFY(a.handle() != b.handle());
         QCOMPARE(forms::Picture().handle(), 0);
-    }
-
-    void windowIconImagesMatchTheIcoFile()
-    {
-        QImage ico16, ico32;
-        QImageReader reader(QStringLiteral(":/icons/tarvelon.ico"));
-        for (int i = 0; i < reader.imageCount(); ++i) {
-            reader.jumpToImage(i);
-            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-            (image.width() == 16 ? ico16 : ico32) = image;
-        }
-        QCOMPARE(QImage(":/icons/tarvelon-16.png").convertToFormat(QImage::Format_ARGB32), ico16);
-        QCOMPARE(QImage(":/icons/tarvelon-32.png").convertToFormat(QImage::Format_ARGB32), ico32);
     }
 };
 

@@ -1,4 +1,5 @@
-// The generated icon, the Windows resource script as llvm-rc compiles it, and the icon inside the Qt resources.
+// The generated icon and its PNG images, the Windows resource script as llvm-rc compiles it, and
+// the icon inside the Qt resources.
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -324,6 +325,9 @@ private slots:
         QTest::addColumn<QString>("png");
         QTest::newRow("32x32") << 0 << QStringLiteral(TARVELON_ICON_DIR "/tarvelon-32.png");
         QTest::newRow("16x16") << 1 << QStringLiteral(TARVELON_ICON_DIR "/tarvelon-16.png");
+        // The window icon's images, as the program carries them.
+        QTest::newRow("32x32 in the program") << 0 << QStringLiteral(":/icons/tarvelon-32.png");
+        QTest::newRow("16x16 in the program") << 1 << QStringLiteral(":/icons/tarvelon-16.png");
     }
 
     void pngsMatchTheIcon()
@@ -446,6 +450,9 @@ private slots:
 
     void qtResource()
     {
+        QFile carried(QStringLiteral(":/icons/tarvelon.ico"));
+        QVERIFY(carried.open(QIODevice::ReadOnly));
+        QCOMPARE(carried.readAll(), ico);
         QImageReader reader(QStringLiteral(":/icons/tarvelon.ico"));
         QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
         QCOMPARE(reader.imageCount(), 2);

@@ -1,9 +1,7 @@
 // Pages 4, 5, 7 and 8 as they look: captions and their blanks on screen, prompts beside their
 // boxes, the puzzle frames, pictures and stacking.
 #include "quizdriver.h"
-#include "forms/fonts.h"
 #include "forms/twips.h"
-#include "pages/styles.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -11,8 +9,6 @@
 #include <limits>
 
 namespace {
-
-const QStringList typedPages{"Form4", "Form5", "Form7", "Form8"};
 
 // The outermost columns of the caption's ink, in a grab of the label.
 std::pair<int, int> inkColumns(QWidget &w)
@@ -204,10 +200,10 @@ private slots:
         const forms::Label &l = p.label(label);
         QCOMPARE(l.caption(), prompt);
         QVERIFY(l.alignment() & Qt::AlignRight);
-        const forms::ControlDef &ld = l.definition();
-        const forms::ControlDef &bd = p.textBox(box).definition();
-        QCOMPARE(ld.left + ld.width + 105, bd.left);
-        QCOMPARE(ld.top, bd.top + 120);
+        // A blank of 7 pixels before the box, and the prompt 8 pixels below its top edge.
+        const QRect field = p.textBox(box).geometry();
+        QVERIFY(qAbs(field.left() - (l.geometry().right() + 1) - 7) <= 1);
+        QVERIFY(qAbs(l.y() - field.y() - 8) <= 1);
         QCOMPARE(accessibleName(p.textBox(box)), prompt);
         if (page == "Form4") {
             // An anagram: the same letters.
@@ -240,10 +236,11 @@ private slots:
         const forms::Label &l = p.label(label);
         QVERIFY(l.alignment() & Qt::AlignLeft);
         QCOMPARE(l.palette().color(QPalette::WindowText), QColor(0x40, 0x00, 0x40));
-        const forms::FontSpec &f = l.definition().style.font;
-        QCOMPARE(f.face, pages::styles::prompt.font.face);
-        QCOMPARE(f.points, pages::styles::prompt.font.points);
-        QCOMPARE(f.weight, pages::styles::prompt.font.weight);
+        // In the prompts' font, as drawn beside the boxes of page 4.
+        const QFont prompt = quiz.open("Form4").label("Label2").font();
+        QCOMPARE(l.font().family(), prompt.family());
+        QCOMPARE(l.font().pixelSize(), prompt.pixelSize());
+        QCOMPARE(l.font().weight(), prompt.weight());
         // The nearest box below the label is this one.
         QString below;
         int gap = std::numeric_limits<int>::max();
@@ -303,30 +300,6 @@ private slots:
             QVERIFY(qAbs(right - fewerRight - moved) <= 1);
     }
 
-    void captionsFitInTheirFonts_data()
-    {
-        QTest::addColumn<QString>("page");
-        for (const QString &p : typedPages)
-            QTest::newRow(qPrintable(p)) << p;
-    }
-    void captionsFitInTheirFonts()
-    {
-        QFETCH(QString, page);
-        QuizDriver quiz;
-        forms::Page &p = quiz.open(page, "47");
-        for (forms::Control *c : p.controls()) {
-            const QFont font = c->widget()->font();
-            if (auto *l = dynamic_cast<forms::Label *>(c)) {
-                const QString where = c->name() + " \"" + l->caption() + "\"";
-                QVERIFY2(l->captionFits(font), qPrintable(where + " is cut off"));
-                const int nominal = forms::font(c->definition().style.font).pixelSize();
-                QVERIFY2(font.pixelSize() * 10 >= nominal * 8, qPrintable(where + " shrinks too much"));
-            } else if (auto *b = dynamic_cast<forms::CommandButton *>(c)) {
-                QVERIFY(QFontMetrics(font).horizontalAdvance(b->text()) <= b->width() - 8);
-            }
-        }
-    }
-
     void picturesAreStretchedWithoutBorder_data()
     {
         QTest::addColumn<QString>("page");
@@ -347,10 +320,9 @@ private slots:
         QFETCH(QString, picture);
         QuizDriver quiz;
         forms::PictureBox &b = quiz.open(page).pictureBox(box);
-        QCOMPARE(b.definition().picture, picture);
         QVERIFY(!b.picture().image().isNull());
-        QCOMPARE(b.definition().fit, forms::Fit::Stretch);
-        QCOMPARE(b.definition().border, forms::Border::None);
+        QCOMPARE(b.picture().image(), forms::Picture::builtIn(picture).image());
+        QVERIFY(QuizDriver::drawsPicture(b, forms::Fit::Stretch));
         QCOMPARE(b.focusPolicy(), Qt::NoFocus);
     }
 

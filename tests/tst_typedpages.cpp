@@ -1,5 +1,7 @@
-// Pages 4, 5, 7 and 8 through their real widgets: the typed answers, Enter and Tab.
+// The pages of typed answers (1, 4, 5, 7, 8 and 10) through their real widgets: the answers
+// and Enter.
 #include "quizdriver.h"
+#include "quiz/chain.h"
 
 namespace {
 
@@ -14,43 +16,52 @@ struct TypedPage
 {
     QString name;
     QString next;
-    QList<Item> items;  // in the order of the tests
-    QStringList tabOrder; // from the control that has the focus first
+    QList<Item> items; // in the order of the tests
 };
 
 // Written out here rather than read from the chain, so that a wrong key or box there shows.
 const QList<TypedPage> &typedPages()
 {
     static const QList<TypedPage> pages = {
+        // The whole typed for its part; Latin O and A in a word that has them.
+        {"Form1", "Form2",
+         {{"Text1", "БИТ", {"Байт", QString(500, u'б')}},
+          {"Text2", "ФАЙЛ", {"Папка"}},
+          {"Text3", "ПУНКТ", {"Меню"}},
+          {"Text4", "КНОПКА", {"Мышь", "КНOПКA", "кнoпкa", "КНОП КА"}},
+          {"Text5", "КЛАВИША", {"Клавиатура", "клавишё"}}}},
         {"Form4", "Form5",
          {{"Text1", "СЕРВЕР", {"реверс", "РЕВЕРС"}},
           {"Text5", "СЕКТОР", {"корсет", "КОРСЕТ"}},
           {"Text4", "МЫШКА", {"камыш"}},
           {"Text3", "ШИНА", {"ниша", "НИША"}},
-          {"Text2", "АДРЕС", {"среда"}}},
-         {"Command1", "Text1", "Text5", "Text4", "Text3", "Text2"}},
+          {"Text2", "АДРЕС", {"среда"}}}},
         // The words А and В of each puzzle: only the word С is a key.
         {"Form5", "Form6",
          {{"Text1", "АЛГОРИТМ", {"АЛГОЛ", "ритм", "АЛГОРИТМЫ"}},
           {"Text2", "ВИРУС", {"винчестер", "УС", "ВИРУСЫ"}},
           {"Text3", "МОДЕМ", {"Морзе", "ДЕМО", "МОДЕМЫ"}},
-          {"Text4", "ИНТЕРНЕТ", {"интерфейс", "НЕТ", "NOT"}}},
-         {"Command1", "Text1", "Text2", "Text3", "Text4"}},
+          {"Text4", "ИНТЕРНЕТ", {"интерфейс", "НЕТ", "NOT"}}}},
         {"Form7", "Form8",
          {{"Text1", "ЛОЖЬ", {"Истина", "ЛОЖ", "ЛОЖЬЮ"}},
           {"Text5", "ВВОД", {"Вывод", "ВВОДЫ"}},
           {"Text2", "АВТОМАТИЧЕСКИЙ", {"Ручной", "АВТОМАТ", "АВТОМАТИЧЕСКИ"}},
           {"Text4", "ВИРТУАЛЬНЫЙ", {"Реальный", "ВИРТУАЛЬНАЯ"}},
-          {"Text3", "УДАЛЕНИЕ", {"Восстановление", "УДАЛИТЬ"}}},
-         {"Command1", "Text1", "Text5", "Text4", "Text3", "Text2"}},
+          {"Text3", "УДАЛЕНИЕ", {"Восстановление", "УДАЛИТЬ"}}}},
         // Other forms of the word, and the pattern itself.
         {"Form8", "Form9",
          {{"Text1", "ПАПКА", {"ПАПКИ", "папку", "??ПК?", "ПК"}},
           {"Text5", "ПОКУПКА", {"ПОКУПКИ", "покупок"}},
           {"Text2", "ШЛЮПКА", {"шлюпки", "ШЛЮПКОЙ"}},
           {"Text4", "ТРЯПКА", {"тряпочка", "ТРЯПКИ"}},
-          {"Text3", "СКРЕПКА", {"скрепки", "СКРЕПКУ"}}},
-         {"Command1", "Text1", "Text5", "Text4", "Text3", "Text2"}},
+          {"Text3", "СКРЕПКА", {"скрепки", "СКРЕПКУ"}}}},
+        // Words split or with И for Й.
+        {"Form11", quiz::resultsPage,
+         {{"Text1", "ДИГИТАЙЗЕР", {"ДИГИТАИЗЕР"}},
+          {"Text2", "ПЛОТТЕР", {}},
+          {"Text3", "ПАМЯТЬ", {}},
+          {"Text4", "ПЕРФОЛЕНТА", {"перфо лента"}},
+          {"Text5", "МУЛЬТИТАЧ", {"мульти-тач"}}}},
     };
     return pages;
 }
@@ -63,31 +74,22 @@ const TypedPage &typedPage(const QString &name)
     qFatal("no typed page %s", qPrintable(name));
 }
 
-// Latin letters that look like Cyrillic capitals and small letters.
-QChar latinTwin(QChar c)
-{
-    static const QString cyrillic = QStringLiteral("АВЕКМНОРСТХаеорсх");
-    static const QString latin = QStringLiteral("ABEKMHOPCTXaeopcx");
-    const qsizetype at = cyrillic.indexOf(c);
-    return at < 0 ? QChar() : latin[at];
-}
-
-// The word with its first letter that has a Latin twin replaced by that twin.
+// The word with its first letter that has a Latin twin replaced by that twin; empty if none has.
 QString withOneLatinTwin(QString word)
 {
     for (QChar &c : word)
-        if (!latinTwin(c).isNull()) {
-            c = latinTwin(c);
+        if (const QChar twin = latinLookAlike(c); !twin.isNull()) {
+            c = twin;
             return word;
         }
-    qFatal("%s has no Latin look-alike", qPrintable(word));
+    return {};
 }
 
 QString withAllLatinTwins(QString word)
 {
     for (QChar &c : word)
-        if (!latinTwin(c).isNull())
-            c = latinTwin(c);
+        if (const QChar twin = latinLookAlike(c); !twin.isNull())
+            c = twin;
     return word;
 }
 
@@ -101,15 +103,24 @@ QString alternatingCase(const QString &word)
 
 const QString before = QStringLiteral("15");
 
-QString plus(int points)
+// The score that the page hands on for its points: page 1 reads none and starts from 0.
+QString handsOn(const QString &page, int points, const QString &score = before)
 {
-    return QString::number(before.toInt() + points);
+    return QString::number((page == quiz::firstPage ? 0 : score.toInt()) + points);
+}
+
+// What the next page shows of the score: its score label, or the results page's total.
+QString shownOn(QuizDriver &quiz, const QString &next)
+{
+    const QString label = next == quiz::resultsPage ? quiz::totalLabel : quiz::scoreLabel;
+    return quiz.page(next).label(label).caption();
 }
 
 void addTyping(const char *name, const QString &page, const QStringList &boxes,
-               const QStringList &texts, int points)
+               const QStringList &texts, int points, const QString &score = before)
 {
-    QTest::addRow("%s %s", qPrintable(page), name) << page << boxes << texts << plus(points);
+    QTest::addRow("%s %s", qPrintable(page), name)
+        << page << score << boxes << texts << handsOn(page, points, score);
 }
 
 } // namespace
@@ -121,6 +132,7 @@ private slots:
     void answers_data()
     {
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("score");
@@ -153,8 +165,9 @@ private slots:
                 const QString key = item.key;
                 auto row = [&](const QString &what, const QString &text, int points) {
                     QTest::addRow("%s %s %s", qPrintable(p.name), qPrintable(item.box),
-                                  qPrintable(what))
-                        << p.name << QStringList{item.box} << QStringList{text} << plus(points);
+                                  qPrintable(what.left(40)))
+                        << p.name << before << QStringList{item.box} << QStringList{text}
+                        << handsOn(p.name, points);
                 };
                 row("key", key, 1);
                 row("lower case", key.toLower(), 1);
@@ -163,8 +176,10 @@ private slots:
                 row("blank before", " " + key, 0);
                 row("blank after", key + " ", 0);
                 row("blank inside", key.left(2) + " " + key.mid(2), 0);
-                row("one Latin look-alike", withOneLatinTwin(key), 0);
-                row("one Latin look-alike, lower case", withOneLatinTwin(key.toLower()), 0);
+                if (const QString capital = withOneLatinTwin(key); !capital.isEmpty())
+                    row("one Latin look-alike", capital, 0);
+                if (const QString small = withOneLatinTwin(key.toLower()); !small.isEmpty())
+                    row("one Latin look-alike, lower case", small, 0);
                 for (const QString &miss : item.misses)
                     row("typed " + miss, miss, 0);
                 for (const Item &other : p.items)
@@ -179,10 +194,17 @@ private slots:
         addTyping("three of five", "Form4", {"Text1", "Text3", "Text2"},
                   {"сервер", "шина", "адрес"}, 3);
         addTyping("two of four", "Form5", {"Text1", "Text4"}, {"Алгоритм", "Интернет"}, 2);
+        addTyping("three of five", "Form1", {"Text1", "Text3", "Text5"},
+                  {"бит", "пункт", "клавиша"}, 3);
+        addTyping("any letter case", "Form1", {"Text1", "Text2", "Text3", "Text4", "Text5"},
+                  {"бит", "Файл", "пУнКт", "кнопка", "КлавишА"}, 5);
+        addTyping("all keys after 42", "Form11", {"Text1", "Text2", "Text3", "Text4", "Text5"},
+                  {"ДИГИТАЙЗЕР", "ПЛОТТЕР", "ПАМЯТЬ", "ПЕРФОЛЕНТА", "МУЛЬТИТАЧ"}, 5, "42");
     }
     void answers()
     {
         QFETCH(QString, page);
+        QFETCH(QString, before);
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, texts);
         QFETCH(QString, score);
@@ -197,30 +219,12 @@ private slots:
         QVERIFY(quiz.errors().isEmpty());
     }
 
-    void focusAndTabOrder_data()
+    void enterAsOpenedScoresNothing_data()
     {
         QTest::addColumn<QString>("page");
         for (const TypedPage &p : typedPages())
             QTest::newRow(qPrintable(p.name)) << p.name;
     }
-    void focusAndTabOrder()
-    {
-        QFETCH(QString, page);
-        const QStringList order = typedPage(page).tabOrder;
-        QuizDriver quiz;
-        forms::Page &p = quiz.open(page, before);
-        QCOMPARE(QuizDriver::focused(p), QStringLiteral("Command1"));
-        for (qsizetype i = 1; i <= order.size(); ++i) {
-            QuizDriver::pressTab(p);
-            QCOMPARE(QuizDriver::focused(p), order[i % order.size()]);
-        }
-        for (qsizetype i = order.size() - 1; i >= 0; --i) {
-            QuizDriver::key(p, Qt::Key_Tab, Qt::ShiftModifier);
-            QCOMPARE(QuizDriver::focused(p), order[i]);
-        }
-    }
-
-    void enterAsOpenedScoresNothing_data() { focusAndTabOrder_data(); }
     void enterAsOpenedScoresNothing()
     {
         QFETCH(QString, page);
@@ -230,14 +234,14 @@ private slots:
         QuizDriver::settle();
         const QString next = typedPage(page).next;
         QCOMPARE(quiz.loadedPages(), QStringList{next});
-        QCOMPARE(quiz.page(next).label("Label1").caption(), before);
+        QCOMPARE(shownOn(quiz, next), handsOn(page, 0));
     }
 
     // Pages with "Далее" as their default button: Enter in a box scores the boxes as they are.
     void enterInABoxScoresAtOnce_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<int>("typed"); // the first so many boxes of the tab order get their keys
+        QTest::addColumn<int>("typed"); // the first so many items get their keys
         for (const TypedPage &p : typedPages()) {
             if (p.name == "Form7")
                 continue;
@@ -252,17 +256,13 @@ private slots:
         const TypedPage &tp = typedPage(page);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page, before);
-        for (int i = 1; i <= typed; ++i) {
-            const QString box = tp.tabOrder[i];
-            for (const Item &item : tp.items)
-                if (item.box == box)
-                    QuizDriver::type(p, box, item.key.toLower());
-        }
-        QCOMPARE(QuizDriver::focused(p), tp.tabOrder[typed]);
+        for (int i = 0; i < typed; ++i)
+            QuizDriver::type(p, tp.items[i].box, tp.items[i].key.toLower());
+        QCOMPARE(QuizDriver::focused(p), tp.items[typed - 1].box);
         QuizDriver::pressEnter(p);
         QuizDriver::settle();
         QCOMPARE(quiz.loadedPages(), QStringList{tp.next});
-        QCOMPARE(quiz.page(tp.next).label("Label1").caption(), plus(typed));
+        QCOMPARE(shownOn(quiz, tp.next), handsOn(page, typed));
     }
 
     void enterInABoxOnPageSevenDoesNothing_data()
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(p.textBox(box).text(), key);
         QCOMPARE(p.label("Label1").caption(), before);
         // "Далее" clicked scores what Enter left alone, once.
-        QCOMPARE(quiz.next("Form7"), plus(1));
+        QCOMPARE(quiz.next("Form7"), handsOn("Form7", 1));
     }
 
     void tabToNextThenEnterScoresPageSeven()
@@ -306,7 +306,7 @@ private slots:
         QuizDriver::pressEnter(p);
         QuizDriver::settle();
         QCOMPARE(quiz.loadedPages(), QStringList{"Form8"});
-        QCOMPARE(quiz.page("Form8").label("Label1").caption(), plus(2));
+        QCOMPARE(quiz.page("Form8").label("Label1").caption(), handsOn("Form7", 2));
     }
 
     void shiftTabFromTheFirstBoxThenEnterScoresPageSeven()
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(QuizDriver::focused(p), QStringLiteral("Command1"));
         QuizDriver::pressEnter(p);
         QuizDriver::settle();
-        QCOMPARE(quiz.page("Form8").label("Label1").caption(), plus(2));
+        QCOMPARE(quiz.page("Form8").label("Label1").caption(), handsOn("Form7", 2));
     }
 };
 

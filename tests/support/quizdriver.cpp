@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
+#include <utility>
 
 QuizDriver::QuizDriver()
 {
@@ -59,12 +61,19 @@ QStringList QuizDriver::loadedPages() const
     return names;
 }
 
+QStringList QuizDriver::characters(const QString &text)
+{
+    QStringList out;
+    for (char32_t c : text.toUcs4())
+        out << QString::fromUcs4(&c, 1);
+    return out;
+}
+
 void QuizDriver::type(QWidget *widget, const QString &text)
 {
     // By code point: half a surrogate pair is no character, and a box would take nothing.
-    for (char32_t c : text.toUcs4())
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
-                            Qt::NoModifier);
+    for (const QString &c : characters(text))
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, c, Qt::NoModifier);
 }
 
 void QuizDriver::type(forms::Page &page, const QString &control, const QString &text)
@@ -80,15 +89,23 @@ void QuizDriver::click(forms::Page &page, const QString &control)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+void QuizDriver::doubleClick(QWidget *widget, QPoint at, Qt::MouseButton button,
+                             Qt::KeyboardModifiers mods)
+{
+    const QPointer<QWidget> w = widget;
+    QTest::mousePress(w, button, mods, at);
+    QTest::mouseRelease(w, button, mods, at);
+    if (!w)
+        return;
+    QTest::mouseDClick(w, button, mods, at);
+    if (w)
+        QTest::mouseRelease(w, button, mods, at);
+}
+
 void QuizDriver::doubleClick(forms::Page &page, const QString &control)
 {
-    // What a mouse sends for a double click: press, release, double click, release.
     QWidget *w = page.control(control)->widget();
-    const QPoint at = w->rect().center();
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+    doubleClick(w, w->rect().center());
 }
 
 void QuizDriver::key(forms::Page &page, Qt::Key k, Qt::KeyboardModifiers mods)
@@ -103,6 +120,33 @@ QString QuizDriver::focused(forms::Page &page)
         if (auto *c = dynamic_cast<forms::Control *>(w))
             return c->name();
     return {};
+}
+
+bool QuizDriver::drawsPicture(forms::PictureBox &box, forms::Fit fit)
+{
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = box.picture().image().convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull() || shown.size() != box.size())
+        return false;
+    if (fit == forms::Fit::Natural) {
+        const QRect both = shown.rect() & picture.rect();
+        return shown.copy(both) == picture.copy(both);
+    }
+    // Stretched: points across the box, its edges among them, show the colour of the picture at
+    // the same place, give or take what smoothing does at the picture's own edges.
+    const int steps = 8;
+    int alike = 0;
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            const int x = i * (shown.width() - 1) / steps;
+            const int y = j * (shown.height() - 1) / steps;
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = picture.pixel((2 * x + 1) * picture.width() / (2 * shown.width()),
+                                         (2 * y + 1) * picture.height() / (2 * shown.height()));
+            alike += qAbs(qRed(a) - qRed(b)) <= 48 && qAbs(qGreen(a) - qGreen(b)) <= 48 &&
+                     qAbs(qBlue(a) - qBlue(b)) <= 48;
+        }
+    return alike * 10 >= (steps + 1) * (steps + 1) * 9;
 }
 
 QStringList QuizDriver::tabWalk(forms::Page &page, qsizetype presses, bool backwards)
@@ -125,6 +169,7 @@ void QuizDriver::closeWindow(forms::Page &page)
 
 namespace {
 QtMessageHandler previousMessageHandler = nullptr;
+QStringList otherWarnings;
 } // namespace
 
 void QuizDriver::quietUnacceptedMouseWarnings()
@@ -133,10 +178,19 @@ void QuizDriver::quietUnacceptedMouseWarnings()
         return;
     previousMessageHandler = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (type == QtWarningMsg && message.endsWith(u"not accepted by receiving widget"))
-                return;
+            if (type == QtWarningMsg) {
+                if (message.endsWith(u"not accepted by receiving widget") ||
+                    message.startsWith(u"This plugin does not support"))
+                    return;
+                otherWarnings << message;
+            }
             previousMessageHandler(type, context, message);
         });
+}
+
+QStringList QuizDriver::takeWarnings()
+{
+    return std::exchange(otherWarnings, {});
 }
 
 void QuizDriver::settle()
@@ -145,12 +199,20 @@ void QuizDriver::settle()
     QCoreApplication::processEvents();
 }
 
+QChar latinLookAlike(QChar cyrillic)
+{
+    static const QString cyrillics = QStringLiteral("АВЕКМНОРСТХаеорсх");
+    static const QString latins = QStringLiteral("ABEKMHOPCTXaeopcx");
+    const qsizetype at = cyrillics.indexOf(cyrillic);
+    return at < 0 ? QChar() : latins[at];
+}
+
 QString QuizDriver::next(const QString &name)
 {
     const quiz::ChainLink *link = quiz::chainLink(name);
     click(page(name), QStringLiteral("Command1"));
     settle();
     if (link->next == quiz::resultsPage)
-        return page(link->next).label(QStringLiteral("Label2")).caption();
+        return page(link->next).label(quiz::totalLabel).caption();
     return page(link->next).label(quiz::scoreLabel).caption();
 }

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-namespace quiz {
+namespace values {
 
 QString RuntimeError::message() const
 {
@@ -71,4 +71,4 @@ qint16 toInt16(const QString &text)
     return static_cast<qint16>(rounded);
 }
 
-} // namespace quiz
+} // namespace values

@@ -3,7 +3,7 @@
 #include <QString>
 #include <exception>
 
-namespace quiz {
+namespace values {
 
 // A failed conversion; the program reports it and ends.
 class RuntimeError : public std::exception
@@ -36,4 +36,4 @@ QString decimalText(double number);
 // A signed 16-bit whole number; fractions round half to even, as such conversions always have.
 qint16 toInt16(const QString &text);
 
-} // namespace quiz
+} // namespace values
