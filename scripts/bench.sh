@@ -12,10 +12,16 @@ build=${BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELON_TESTS=OFF -DTARVELON_BENCH=ON \
   >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
-export QT_QPA_PLATFORM=offscreen
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# A headless screen on which the pages fit, so that the quiz and the plain references draw them
+# alike, at full size.
+cat >"$scratch/screen.json" <<'JSON'
+{ "screens": [ { "name": "offscreen", "x": 0, "y": 0, "width": 1280, "height": 1024 } ] }
+JSON
+export QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json"
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  XDG_RUNTIME_DIR=$scratch
   export XDG_RUNTIME_DIR
 fi
 bin=$build/bench
