@@ -1,44 +1,18 @@
 #pragma once
 
 #include "definition.h"
+#include "picture.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <functional>
-#include <memory>
 
 namespace forms {
 
 class Page;
-
-// A picture object: boxes that show the same object share its handle; no picture is handle 0.
-class Picture
-{
-public:
-    Picture() = default;
-    // A built-in bitmap (:/pictures/NAME.bmp) or a drawing registered under that name.
-    static Picture builtIn(const QString &name);
-    static Picture fromImage(const QImage &image);
-    // A drawing made by code at its own size, drawn once when first shown.
-    static void registerDrawing(const QString &name, std::function<QImage()> draw);
-
-    qint32 handle() const { return m_data ? m_data->handle : 0; }
-    bool isNull() const { return !m_data; }
-    QImage image() const { return m_data ? m_data->image : QImage(); }
-
-private:
-    struct Data
-    {
-        qint32 handle;
-        QImage image;
-    };
-    std::shared_ptr<const Data> m_data;
-};
 
 // What every control of a page has: its name from the definition, and its page.
 class Control
@@ -191,8 +165,5 @@ protected:
 };
 
 QColor fromBgr(BgrColor color);
-
-// Wires the MouseDown and DragDrop handlers of a page's definition to its picture boxes.
-void connectPictureEvents(Page &page);
 
 } // namespace forms

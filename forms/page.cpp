@@ -1,5 +1,6 @@
 #include "page.h"
 
+#include "drag.h"
 #include "runtime.h"
 #include "twips.h"
 
