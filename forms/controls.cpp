@@ -11,7 +11,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 namespace forms {
@@ -61,16 +60,6 @@ void applyLook(QWidget *w, const Control &c, QPalette::ColorRole textRole)
     w->setPalette(palette);
 }
 
-// The nominal font, or the largest smaller size in which a caption fits. A fifth smaller at
-// most: past that a caption stays cut off rather than become hard to read.
-QFont fittingFont(QFont f, const std::function<bool(const QFont &)> &fits)
-{
-    const int smallest = (f.pixelSize() * 4 + 4) / 5;
-    while (f.pixelSize() > smallest && !fits(f))
-        f.setPixelSize(f.pixelSize() - 1);
-    return f;
-}
-
 } // namespace
 
 void Control::rescale()
@@ -78,8 +67,32 @@ void Control::rescale()
     place(widget(), m_def, m_page.scale());
 }
 
+void FittedCaption::rescale()
+{
+    Control::rescale();
+    takeNominalFont();
+}
+
+void FittedCaption::takeNominalFont()
+{
+    m_nominalFont = widget()->font();
+    fitCaption();
+}
+
+void FittedCaption::fitCaption()
+{
+    // A fifth smaller at most: past that a caption stays cut off rather than become hard to
+    // read.
+    QFont f = m_nominalFont;
+    const int smallest = (f.pixelSize() * 4 + 4) / 5;
+    while (f.pixelSize() > smallest && !captionFits(f))
+        f.setPixelSize(f.pixelSize() - 1);
+    if (f != widget()->font())
+        widget()->setFont(f);
+}
+
 Label::Label(Page &page, const ControlDef &def, QWidget *parent)
-    : QLabel(parent), Control(page, def)
+    : QLabel(parent), FittedCaption(page, def, *this)
 {
     applyLook(this, *this, QPalette::WindowText);
     setTextFormat(Qt::PlainText);
@@ -88,16 +101,9 @@ Label::Label(Page &page, const ControlDef &def, QWidget *parent)
     setIndent(0);
     setAlignment(horizontal(def.style.align) | Qt::AlignTop);
     setAutoFillBackground(true);
-    m_nominalFont = QLabel::font();
     m_drawnTwice = drawnTwice(def.style.font);
-    setCaption(def.text);
-}
-
-void Label::rescale()
-{
-    Control::rescale();
-    m_nominalFont = QLabel::font();
-    fitCaption();
+    setText(def.text);
+    takeNominalFont();
 }
 
 void Label::setCaption(const QString &caption)
@@ -131,15 +137,8 @@ void Label::paintEvent(QPaintEvent *event)
                           foregroundRole());
 }
 
-void Label::fitCaption()
-{
-    const QFont f = fittingFont(m_nominalFont, [this](const QFont &t) { return captionFits(t); });
-    if (f != QLabel::font())
-        setFont(f);
-}
-
 TextBox::TextBox(Page &page, const ControlDef &def, QWidget *parent)
-    : QLineEdit(parent), Control(page, def)
+    : QLineEdit(parent), Control(page, def, *this)
 {
     applyLook(this, *this, QPalette::Text);
     setAlignment(horizontal(def.style.align) | Qt::AlignVCenter);
@@ -208,7 +207,7 @@ QAccessibleInterface *comboBoxAccessible(const QString &className, QObject *obje
 } // namespace
 
 ComboBox::ComboBox(Page &page, const ControlDef &def, QWidget *parent)
-    : QComboBox(parent), Control(page, def)
+    : QComboBox(parent), Control(page, def, *this)
 {
     static const bool accessible = (QAccessible::installFactory(comboBoxAccessible), true);
     Q_UNUSED(accessible);
@@ -266,12 +265,11 @@ const int captionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 } // namespace
 
 OptionButton::OptionButton(Page &page, const ControlDef &def, QWidget *parent)
-    : QRadioButton(parent), Control(page, def)
+    : QRadioButton(parent), FittedCaption(page, def, *this)
 {
     applyLook(this, *this, QPalette::WindowText);
     setText(def.text);
-    m_nominalFont = QRadioButton::font();
-    fitCaption();
+    takeNominalFont();
 }
 
 QRect OptionButton::captionRect() const
@@ -287,20 +285,6 @@ bool OptionButton::captionFits(const QFont &f) const
     const QRect place = captionRect();
     const QRect bounds = QFontMetrics(f).boundingRect(place, captionFlags, text());
     return bounds.height() <= place.height() && bounds.width() <= place.width();
-}
-
-void OptionButton::rescale()
-{
-    Control::rescale();
-    m_nominalFont = QRadioButton::font();
-    fitCaption();
-}
-
-void OptionButton::fitCaption()
-{
-    const QFont f = fittingFont(m_nominalFont, [this](const QFont &t) { return captionFits(t); });
-    if (f != QRadioButton::font())
-        setFont(f);
 }
 
 void OptionButton::paintEvent(QPaintEvent *)
@@ -341,7 +325,7 @@ const int frameCaptionIndent = 8;
 } // namespace
 
 Frame::Frame(Page &page, const ControlDef &def, QWidget *parent)
-    : QGroupBox(parent), Control(page, def)
+    : QGroupBox(parent), Control(page, def, *this)
 {
     applyLook(this, *this, QPalette::WindowText);
     setTitle(def.text);
@@ -371,7 +355,7 @@ void Frame::paintEvent(QPaintEvent *)
 }
 
 CommandButton::CommandButton(Page &page, const ControlDef &def, QWidget *parent)
-    : QPushButton(parent), Control(page, def)
+    : QPushButton(parent), Control(page, def, *this)
 {
     applyLook(this, *this, QPalette::ButtonText);
     setText(def.text);
@@ -379,7 +363,7 @@ CommandButton::CommandButton(Page &page, const ControlDef &def, QWidget *parent)
 }
 
 PictureBox::PictureBox(Page &page, const ControlDef &def, QWidget *parent)
-    : QWidget(parent), Control(page, def)
+    : QWidget(parent), Control(page, def, *this)
 {
     applyLook(this, *this, QPalette::WindowText);
     setFocusPolicy(Qt::NoFocus);
@@ -432,7 +416,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 }
 
 Line::Line(Page &page, const ControlDef &def, QWidget *parent)
-    : QWidget(parent), Control(page, def)
+    : QWidget(parent), Control(page, def, *this)
 {
     setObjectName(def.name);
     setFocusPolicy(Qt::NoFocus);
