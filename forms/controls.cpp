@@ -1,15 +1,13 @@
 #include "controls.h"
 
+#include "drag.h"
 #include "fonts.h"
 #include "page.h"
 #include "twips.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPainter>
-#include <QResource>
-#include <QtEndian>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -62,95 +60,39 @@ void applyLook(QWidget *w, const Control &c, QPalette::ColorRole textRole)
     w->setPalette(palette);
 }
 
-// The nominal font, or the largest smaller size in which a caption fits. A fifth smaller at
-// most: past that a caption stays cut off rather than become hard to read.
-QFont fittingFont(QFont f, const std::function<bool(const QFont &)> &fits)
-{
-    const int smallest = (f.pixelSize() * 4 + 4) / 5;
-    while (f.pixelSize() > smallest && !fits(f))
-        f.setPixelSize(f.pixelSize() - 1);
-    return f;
-}
-
-qint32 nextHandle()
-{
-    static qint32 handle = 0;
-    return ++handle;
-}
-
 } // namespace
-
-namespace {
-
-// Our built-in pictures are plain 24-bit bitmaps, stored bottom row first; reading them
-// straight from the resource costs a fraction of Qt's general reader. Anything else goes to it.
-QImage readBitmap(const QString &path)
-{
-    const QResource resource(path);
-    const QByteArray data = resource.uncompressedData();
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    const auto word = [&](int at) { return qFromLittleEndian<quint16>(bytes + at); };
-    const auto dword = [&](int at) { return qFromLittleEndian<qint32>(bytes + at); };
-    if (data.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || dword(14) < 40 ||
-        word(26) != 1 || word(28) != 24 || dword(30) != 0)
-        return QImage(path);
-    const int width = dword(18);
-    const int height = dword(22);
-    const qint64 offset = dword(10);
-    const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (width <= 0 || height <= 0 || offset < 54 || offset + stride * height > data.size())
-        return QImage(path);
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const uchar *src = bytes + offset + stride * (height - 1 - y);
-        auto *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, src += 3)
-            dst[x] = qRgb(src[2], src[1], src[0]);
-    }
-    return image;
-}
-
-QHash<QString, std::function<QImage()>> &drawings()
-{
-    static QHash<QString, std::function<QImage()>> registered;
-    return registered;
-}
-
-} // namespace
-
-void Picture::registerDrawing(const QString &name, std::function<QImage()> draw)
-{
-    drawings().insert(name, std::move(draw));
-}
-
-Picture Picture::builtIn(const QString &name)
-{
-    // Decoded once; each load still makes a picture object of its own.
-    static QHash<QString, QImage> decoded;
-    auto it = decoded.find(name);
-    if (it == decoded.end()) {
-        const auto drawing = drawings().constFind(name);
-        it = decoded.insert(name, drawing != drawings().cend()
-                                      ? (*drawing)()
-                                      : readBitmap(QStringLiteral(":/pictures/%1.bmp").arg(name)));
-    }
-    return fromImage(*it);
-}
-
-Picture Picture::fromImage(const QImage &image)
-{
-    Picture p;
-    p.m_data = std::make_shared<const Data>(Data{nextHandle(), image});
-    return p;
-}
 
 void Control::rescale()
 {
     place(widget(), m_def, m_page.scale());
 }
 
+void FittedCaption::rescale()
+{
+    Control::rescale();
+    takeNominalFont();
+}
+
+void FittedCaption::takeNominalFont()
+{
+    m_nominalFont = widget()->font();
+    fitCaption();
+}
+
+void FittedCaption::fitCaption()
+{
+    // A fifth smaller at most: past that a caption stays cut off rather than become hard to
+    // read.
+    QFont f = m_nominalFont;
+    const int smallest = (f.pixelSize() * 4 + 4) / 5;
+    while (f.pixelSize() > smallest && !captionFits(f))
+        f.setPixelSize(f.pixelSize() - 1);
+    if (f != widget()->font())
+        widget()->setFont(f);
+}
+
 Label::Label(Page &page, const ControlDef &def, QWidget *parent)
-    : QLabel(parent), Control(page, def)
+    : QLabel(parent), FittedCaption(page, def, *this)
 {
     applyLook(this, *this, QPalette::WindowText);
     setTextFormat(Qt::PlainText);
@@ -159,16 +101,9 @@ Label::Label(Page &page, const ControlDef &def, QWidget *parent)
     setIndent(0);
     setAlignment(horizontal(def.style.align) | Qt::AlignTop);
     setAutoFillBackground(true);
-    m_nominalFont = QLabel::font();
     m_drawnTwice = drawnTwice(def.style.font);
-    setCaption(def.text);
-}
-
-void Label::rescale()
-{
-    Control::rescale();
-    m_nominalFont = QLabel::font();
-    fitCaption();
+    setText(def.text);
+    takeNominalFont();
 }
 
 void Label::setCaption(const QString &caption)
@@ -202,15 +137,8 @@ void Label::paintEvent(QPaintEvent *event)
                           foregroundRole());
 }
 
-void Label::fitCaption()
-{
-    const QFont f = fittingFont(m_nominalFont, [this](const QFont &t) { return captionFits(t); });
-    if (f != QLabel::font())
-        setFont(f);
-}
-
 TextBox::TextBox(Page &page, const ControlDef &def, QWidget *parent)
-    : QLineEdit(parent), Control(page, def)
+    : QLineEdit(parent), Control(page, def, *this)
 {
     applyLook(this, *this, QPalette::Text);
     setAlignment(horizontal(def.style.align) | Qt::AlignVCenter);
@@ -279,7 +207,7 @@ QAccessibleInterface *comboBoxAccessible(const QString &className, QObject *obje
 } // namespace
 
 ComboBox::ComboBox(Page &page, const ControlDef &def, QWidget *parent)
-    : QComboBox(parent), Control(page, def)
+    : QComboBox(parent), Control(page, def, *this)
 {
     static const bool accessible = (QAccessible::installFactory(comboBoxAccessible), true);
     Q_UNUSED(accessible);
@@ -337,12 +265,11 @@ const int captionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 } // namespace
 
 OptionButton::OptionButton(Page &page, const ControlDef &def, QWidget *parent)
-    : QRadioButton(parent), Control(page, def)
+    : QRadioButton(parent), FittedCaption(page, def, *this)
 {
     applyLook(this, *this, QPalette::WindowText);
     setText(def.text);
-    m_nominalFont = QRadioButton::font();
-    fitCaption();
+    takeNominalFont();
 }
 
 QRect OptionButton::captionRect() const
@@ -358,20 +285,6 @@ bool OptionButton::captionFits(const QFont &f) const
     const QRect place = captionRect();
     const QRect bounds = QFontMetrics(f).boundingRect(place, captionFlags, text());
     return bounds.height() <= place.height() && bounds.width() <= place.width();
-}
-
-void OptionButton::rescale()
-{
-    Control::rescale();
-    m_nominalFont = QRadioButton::font();
-    fitCaption();
-}
-
-void OptionButton::fitCaption()
-{
-    const QFont f = fittingFont(m_nominalFont, [this](const QFont &t) { return captionFits(t); });
-    if (f != QRadioButton::font())
-        setFont(f);
 }
 
 void OptionButton::paintEvent(QPaintEvent *)
@@ -412,7 +325,7 @@ const int frameCaptionIndent = 8;
 } // namespace
 
 Frame::Frame(Page &page, const ControlDef &def, QWidget *parent)
-    : QGroupBox(parent), Control(page, def)
+    : QGroupBox(parent), Control(page, def, *this)
 {
     applyLook(this, *this, QPalette::WindowText);
     setTitle(def.text);
@@ -442,7 +355,7 @@ void Frame::paintEvent(QPaintEvent *)
 }
 
 CommandButton::CommandButton(Page &page, const ControlDef &def, QWidget *parent)
-    : QPushButton(parent), Control(page, def)
+    : QPushButton(parent), Control(page, def, *this)
 {
     applyLook(this, *this, QPalette::ButtonText);
     setText(def.text);
@@ -450,7 +363,7 @@ CommandButton::CommandButton(Page &page, const ControlDef &def, QWidget *parent)
 }
 
 PictureBox::PictureBox(Page &page, const ControlDef &def, QWidget *parent)
-    : QWidget(parent), Control(page, def)
+    : QWidget(parent), Control(page, def, *this)
 {
     applyLook(this, *this, QPalette::WindowText);
     setFocusPolicy(Qt::NoFocus);
@@ -458,30 +371,15 @@ PictureBox::PictureBox(Page &page, const ControlDef &def, QWidget *parent)
         m_picture = Picture::builtIn(def.picture);
 }
 
-namespace {
-
-// A picture shown at its own size, drawn smaller with its page, in device pixels. Qt's smooth
-// scaling averages the pixels that it merges; made once for each picture and size, as every
-// load of a page shows the same pictures.
-QImage smaller(const QImage &image, QSize device, qreal ratio)
-{
-    static QHash<QPair<qint64, QSize>, QImage> made;
-    const QPair<qint64, QSize> key(image.cacheKey(), device);
-    if (const auto it = made.constFind(key); it != made.cend())
-        return *it;
-    if (made.size() >= 16)
-        made.clear();
-    QImage scaled = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    return made.insert(key, scaled).value();
-}
-
-} // namespace
-
 void PictureBox::setPicture(const Picture &picture)
 {
     m_picture = picture;
     update();
+}
+
+void PictureBox::drag()
+{
+    beginDrag(*this);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -514,11 +412,11 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (device.width() >= image.width() && device.height() >= image.height())
         p.drawImage(QRect(area.topLeft(), shown), image);
     else
-        p.drawImage(area.topLeft(), smaller(image, device, ratio));
+        p.drawImage(area.topLeft(), drawnSmaller(image, device, ratio));
 }
 
 Line::Line(Page &page, const ControlDef &def, QWidget *parent)
-    : QWidget(parent), Control(page, def)
+    : QWidget(parent), Control(page, def, *this)
 {
     setObjectName(def.name);
     setFocusPolicy(Qt::NoFocus);

@@ -1,50 +1,28 @@
 #pragma once
 
 #include "definition.h"
+#include "picture.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <functional>
-#include <memory>
 
 namespace forms {
 
 class Page;
 
-// A picture object: boxes that show the same object share its handle; no picture is handle 0.
-class Picture
-{
-public:
-    Picture() = default;
-    // A built-in bitmap (:/pictures/NAME.bmp) or a drawing registered under that name.
-    static Picture builtIn(const QString &name);
-    static Picture fromImage(const QImage &image);
-    // A drawing made by code at its own size, drawn once when first shown.
-    static void registerDrawing(const QString &name, std::function<QImage()> draw);
-
-    qint32 handle() const { return m_data ? m_data->handle : 0; }
-    bool isNull() const { return !m_data; }
-    QImage image() const { return m_data ? m_data->image : QImage(); }
-
-private:
-    struct Data
-    {
-        qint32 handle;
-        QImage image;
-    };
-    std::shared_ptr<const Data> m_data;
-};
-
-// What every control of a page has: its name from the definition, and its page.
+// What every control of a page has: its name from the definition, its page, and the widget
+// that it is.
 class Control
 {
 public:
-    Control(Page &page, const ControlDef &def) : m_page(page), m_def(def) {}
+    Control(Page &page, const ControlDef &def, QWidget &widget)
+        : m_page(page), m_def(def), m_widget(&widget)
+    {
+    }
     virtual ~Control() = default;
     Control(const Control &) = delete;
     Control &operator=(const Control &) = delete;
@@ -54,37 +32,52 @@ public:
     int tabIndex() const { return m_def.tabIndex; }
     Page &page() const { return m_page; }
     const ControlDef &definition() const { return m_def; }
-    virtual QWidget *widget() = 0;
+    QWidget *widget() const { return m_widget; }
     // Places and sizes the control, and sets its font, at its page's scale.
     virtual void rescale();
 
 private:
     Page &m_page;
     ControlDef m_def;
+    QWidget *m_widget;
 };
 
-class Label : public QLabel, public Control
+// A control with a caption that the stand-in faces, which run wider than the named ones, would
+// cut off: it is drawn a little smaller instead.
+class FittedCaption : public Control
+{
+public:
+    using Control::Control;
+    void rescale() override;
+
+    // Whether the caption, broken into lines, fits its place in this font.
+    virtual bool captionFits(const QFont &font) const = 0;
+
+protected:
+    // The font that the control has now is its caption's own size; fits the caption to it.
+    void takeNominalFont();
+    // The nominal font, or the largest smaller size in which the caption fits.
+    void fitCaption();
+
+private:
+    QFont m_nominalFont;
+};
+
+class Label : public QLabel, public FittedCaption
 {
     Q_OBJECT
 public:
     Label(Page &page, const ControlDef &def, QWidget *parent);
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
-    QWidget *widget() override { return this; }
-    void rescale() override;
 
     // Whether the caption, broken into lines, fits the label in this font.
-    bool captionFits(const QFont &font) const;
+    bool captionFits(const QFont &font) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The stand-in faces run wider than the named ones: a caption that would be cut off is
-    // drawn a little smaller instead.
-    void fitCaption();
-
-    QFont m_nominalFont;
     bool m_drawnTwice = false;
 };
 
@@ -93,7 +86,6 @@ class TextBox : public QLineEdit, public Control
     Q_OBJECT
 public:
     TextBox(Page &page, const ControlDef &def, QWidget *parent);
-    QWidget *widget() override { return this; }
 };
 
 class ComboBox : public QComboBox, public Control
@@ -107,33 +99,24 @@ public:
     qint16 listIndex() const;
     // What screen readers call the list and its edit field, whatever it holds.
     void setPrompt(const QString &prompt);
-    QWidget *widget() override { return this; }
 };
 
-class OptionButton : public QRadioButton, public Control
+class OptionButton : public QRadioButton, public FittedCaption
 {
     Q_OBJECT
 public:
     OptionButton(Page &page, const ControlDef &def, QWidget *parent);
     // -1 (true) for the selected option, 0 otherwise.
     qint16 value() const { return isChecked() ? qint16(-1) : qint16(0); }
-    QWidget *widget() override { return this; }
-    void rescale() override;
 
     // Where the caption is drawn: beside the indicator, to the option's right edge.
     QRect captionRect() const;
     // Whether the caption, broken into lines, fits that place in this font.
-    bool captionFits(const QFont &font) const;
+    bool captionFits(const QFont &font) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
-
-private:
-    // As with labels: a caption that the stand-in face would cut off is drawn a little smaller.
-    void fitCaption();
-
-    QFont m_nominalFont;
 };
 
 // A frame of the classic kind: an etched border whose top line its caption breaks. Options
@@ -143,7 +126,6 @@ class Frame : public QGroupBox, public Control
     Q_OBJECT
 public:
     Frame(Page &page, const ControlDef &def, QWidget *parent);
-    QWidget *widget() override { return this; }
 
     // The caption with its trailing blanks, which widen the break in the border.
     QRect captionRect() const;
@@ -157,7 +139,6 @@ class CommandButton : public QPushButton, public Control
     Q_OBJECT
 public:
     CommandButton(Page &page, const ControlDef &def, QWidget *parent);
-    QWidget *widget() override { return this; }
 };
 
 class PictureBox : public QWidget, public Control
@@ -169,7 +150,6 @@ public:
     void setPicture(const Picture &picture);
     // Begins a drag of this box that lasts until the mouse button is released.
     void drag();
-    QWidget *widget() override { return this; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -183,7 +163,6 @@ class Line : public QWidget, public Control
     Q_OBJECT
 public:
     Line(Page &page, const ControlDef &def, QWidget *parent);
-    QWidget *widget() override { return this; }
     void rescale() override;
 
 protected:
@@ -191,8 +170,5 @@ protected:
 };
 
 QColor fromBgr(BgrColor color);
-
-// Wires the MouseDown and DragDrop handlers of a page's definition to its picture boxes.
-void connectPictureEvents(Page &page);
 
 } // namespace forms

@@ -1,5 +1,7 @@
 // Dragging picture boxes inside the program. No system drag: nothing from another program can
 // drop here, and the whole drag is ordinary mouse events that tests can send.
+#include "drag.h"
+
 #include "controls.h"
 #include "page.h"
 #include "runtime.h"
@@ -273,10 +275,10 @@ private:
 
 } // namespace
 
-void PictureBox::drag()
+void beginDrag(PictureBox &box)
 {
-    Page &p = page();
-    if (p.isUnloaded() || !isVisibleTo(&p))
+    Page &p = box.page();
+    if (p.isUnloaded() || !box.isVisibleTo(&p))
         return;
     Press press;
     if (currentPress) {
@@ -290,7 +292,7 @@ void PictureBox::drag()
     }
     if (DragSession::active)
         DragSession::active->cancel();
-    DragSession::active = new DragSession(p, *this, press.global, press.button);
+    DragSession::active = new DragSession(p, box, press.global, press.button);
 }
 
 void connectPictureEvents(Page &page)

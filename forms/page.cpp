@@ -1,14 +1,11 @@
 #include "page.h"
 
+#include "drag.h"
 #include "runtime.h"
-#include "twips.h"
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QScreen>
-#include <QWindow>
 #include <algorithm>
-#include <optional>
 
 namespace forms {
 
@@ -27,20 +24,6 @@ const QIcon &programIcon()
     return icon;
 }
 
-// What the window system put round the last page that it maximized: a new page is built for
-// the area that it will get.
-std::optional<QMargins> &maximizedFrame()
-{
-    static std::optional<QMargins> frame;
-    return frame;
-}
-
-// The page covers the screen's available area, as a maximized window does.
-bool coversAvailableArea(const QWidget &page, const QRect &available)
-{
-    return page.frameGeometry().contains(available);
-}
-
 } // namespace
 
 Page::Page(Runtime &runtime, const PageDef &def) : QWidget(nullptr), m_runtime(runtime), m_def(def)
@@ -50,14 +33,7 @@ Page::Page(Runtime &runtime, const PageDef &def) : QWidget(nullptr), m_runtime(r
     setWindowTitle(QStringLiteral("Тарвелон"));
     if (def.icon)
         setWindowIcon(programIcon());
-    if (!maximizedFrame()) {
-        // No page shown yet: the frame that the window system already tells of, if any.
-        create();
-        maximizedFrame() = windowHandle()->frameMargins();
-    }
-    m_scale = scaleFor(screen(), *maximizedFrame());
-    m_restored = m_scale.size(def.clientWidth, def.clientHeight);
-    resize(m_restored);
+    fitBeforeShown();
     build();
     connectHandlers();
 }
@@ -65,6 +41,15 @@ Page::Page(Runtime &runtime, const PageDef &def) : QWidget(nullptr), m_runtime(r
 Page::~Page() = default;
 
 void Page::build()
+{
+    createControls();
+    nameByBuddies();
+    stackFirstOnTop();
+    orderTabs();
+    markEnterButton();
+}
+
+void Page::createControls()
 {
     for (const ControlDef &def : m_def.controls) {
         QWidget *parent = this;
@@ -75,36 +60,35 @@ void Page::build()
                        qPrintable(def.name), qPrintable(def.parent));
             parent = frame->widget();
         }
-        Control *c = nullptr;
-        switch (def.kind) {
-        case Kind::Label:
-            c = new Label(*this, def, parent);
-            break;
-        case Kind::TextBox:
-            c = new TextBox(*this, def, parent);
-            break;
-        case Kind::ComboBox:
-            c = new ComboBox(*this, def, parent);
-            break;
-        case Kind::OptionButton:
-            c = new OptionButton(*this, def, parent);
-            break;
-        case Kind::Frame:
-            c = new Frame(*this, def, parent);
-            break;
-        case Kind::CommandButton:
-            c = new CommandButton(*this, def, parent);
-            break;
-        case Kind::PictureBox:
-            c = new PictureBox(*this, def, parent);
-            break;
-        case Kind::Line:
-            c = new Line(*this, def, parent);
-            break;
-        }
-        m_controls.push_back(c);
+        m_controls.push_back(createControl(def, parent));
     }
+}
 
+Control *Page::createControl(const ControlDef &def, QWidget *parent)
+{
+    switch (def.kind) {
+    case Kind::Label:
+        return new Label(*this, def, parent);
+    case Kind::TextBox:
+        return new TextBox(*this, def, parent);
+    case Kind::ComboBox:
+        return new ComboBox(*this, def, parent);
+    case Kind::OptionButton:
+        return new OptionButton(*this, def, parent);
+    case Kind::Frame:
+        return new Frame(*this, def, parent);
+    case Kind::CommandButton:
+        return new CommandButton(*this, def, parent);
+    case Kind::PictureBox:
+        return new PictureBox(*this, def, parent);
+    case Kind::Line:
+        return new Line(*this, def, parent);
+    }
+    qFatal("%s: %s is of no known kind", qPrintable(m_def.name), qPrintable(def.name));
+}
+
+void Page::nameByBuddies()
+{
     for (Control *c : m_controls)
         if (!c->definition().buddy.isEmpty())
             if (auto *l = dynamic_cast<Label *>(c))
@@ -113,13 +97,17 @@ void Page::build()
                     if (auto *list = dynamic_cast<ComboBox *>(target))
                         list->setPrompt(l->caption());
                 }
+}
 
-    // The first control of the definition is drawn on top.
+void Page::stackFirstOnTop()
+{
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
         (*it)->widget()->raise();
+}
 
+void Page::orderTabs()
+{
     // Labels and frames hold places in the tab order but never take the focus.
-    std::vector<QWidget *> chain;
     std::vector<Control *> ordered;
     for (Control *c : m_controls) {
         if (c->tabIndex() < 0 || c->kind() == Kind::Label || c->kind() == Kind::Frame) {
@@ -132,8 +120,6 @@ void Page::build()
                      [](Control *a, Control *b) { return a->tabIndex() < b->tabIndex(); });
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
-
-    markEnterButton();
 }
 
 void Page::connectHandlers()
@@ -193,139 +179,6 @@ void Page::focusFirst()
         first->widget()->setFocus(Qt::OtherFocusReason);
     // The window may not be active yet, and then no focus change is announced.
     markEnterButton();
-}
-
-QSize Page::reach() const
-{
-    int right = 0;
-    int bottom = 0;
-    for (const ControlDef &c : m_def.controls) {
-        if (!c.parent.isEmpty())
-            continue;
-        right = std::max({right, c.left, c.left + c.width});
-        bottom = std::max({bottom, c.top, c.top + c.height});
-    }
-    return QSize(right, bottom);
-}
-
-Scale Page::scaleFor(const QScreen *screen, const QMargins &frame) const
-{
-    if (!screen)
-        return Scale();
-    return Scale::fitting(reach(), screen->availableGeometry().marginsRemoved(frame).size());
-}
-
-void Page::setScale(const Scale &scale)
-{
-    if (scale == m_scale)
-        return;
-    m_scale = scale;
-    m_restored = scale.size(m_def.clientWidth, m_def.clientHeight);
-    for (Control *c : m_controls)
-        c->rescale();
-    // A maximized page takes its restored size when it is restored.
-    if (!m_filled && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(m_restored);
-    update();
-}
-
-void Page::fitWhereMaximized()
-{
-    QScreen *s = screen();
-    if (!isVisible() || !s)
-        return;
-    const QRect available = s->availableGeometry();
-    if (!coversAvailableArea(*this, available))
-        return;
-    // The part of the screen's area that the page's own area takes, whatever the frame.
-    const QRect client = geometry() & available;
-    maximizedFrame() = QMargins(client.left() - available.left(), client.top() - available.top(),
-                                available.right() - client.right(),
-                                available.bottom() - client.bottom());
-    setScale(Scale::fitting(reach(), client.size()));
-}
-
-void Page::fitToScreen()
-{
-    QScreen *s = screen();
-    watchScreen(s);
-    if (!s)
-        return;
-    fillIfNotMaximized();
-    if (isVisible() && coversAvailableArea(*this, s->availableGeometry()))
-        fitWhereMaximized();
-    else
-        setScale(scaleFor(s, maximizedFrame().value_or(QMargins())));
-}
-
-void Page::fillIfNotMaximized()
-{
-    QScreen *s = screen();
-    if (!isVisible() || !s || !(m_filled || (windowState() & Qt::WindowMaximized)))
-        return;
-    const QRect available = s->availableGeometry();
-    // Once filled by the page itself, it follows the available area as a maximized window does.
-    if (m_filled ? frameGeometry() == available : coversAvailableArea(*this, available))
-        return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    m_filled = true;
-    setGeometry(available.marginsRemoved(frame));
-}
-
-void Page::watchScreen(QScreen *screen)
-{
-    if (screen == m_screen)
-        return;
-    if (m_screen)
-        disconnect(m_screen, nullptr, this, nullptr);
-    m_screen = screen;
-    if (screen)
-        connect(screen, &QScreen::availableGeometryChanged, this, &Page::fitToScreen);
-}
-
-void Page::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_watching && windowHandle()) {
-        m_watching = true;
-        windowHandle()->installEventFilter(this);
-        connect(windowHandle(), &QWindow::screenChanged, this, &Page::fitToScreen);
-        watchScreen(screen());
-    }
-    fitWhereMaximized();
-}
-
-void Page::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    fitWhereMaximized();
-}
-
-void Page::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    fitWhereMaximized();
-}
-
-void Page::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    // Restored from maximized: the restored client area at the scale that the page has now.
-    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
-    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (!m_filled && (change->oldState() & large) &&
-        !(windowState() & (large | Qt::WindowMinimized)) && size() != m_restored)
-        resize(m_restored);
-}
-
-bool Page::eventFilter(QObject *watched, QEvent *event)
-{
-    // By the time the window shows, a window manager has maximized it.
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-        fillIfNotMaximized();
-    return QWidget::eventFilter(watched, event);
 }
 
 void Page::closeEvent(QCloseEvent *event)

@@ -57,6 +57,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The window shown, moved, resized or restored: the page fits it again (fit.cpp).
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -65,9 +66,21 @@ protected:
 
 private:
     template <class T> T &get(const QString &name) const;
+    // The controls of the definition, named for screen readers, stacked, in the tab order, with
+    // the default button marked.
     void build();
+    void createControls();
+    Control *createControl(const ControlDef &def, QWidget *parent);
+    // A label that a control takes as its buddy names it for screen readers.
+    void nameByBuddies();
+    // The first control of the definition is drawn on top where controls overlap.
+    void stackFirstOnTop();
+    void orderTabs();
     void connectHandlers();
 
+    // Fitting the page to its screen, in fit.cpp. A new page is sized for the area that its
+    // screen gives a maximized page.
+    void fitBeforeShown();
     // The scale for the screen's available area, less the frame that the window system puts
     // round a maximized page.
     Scale scaleFor(const QScreen *screen, const QMargins &frame) const;

@@ -47,11 +47,6 @@ void playOnce(QuizDriver &quiz, int game)
     int item = 0;
     for (const quiz::ChainLink &link : quiz::chain()) {
         forms::Page &page = quiz.page(link.page);
-        if (link.page == page9) {
-            page.showNormal();
-            page.resize(1024, 740);
-            QuizDriver::settle();
-        }
         for (const quiz::Item &it : link.items) {
             const bool right = (game + item++) % 3 != 0;
             if (const auto *t = std::get_if<quiz::TypedItem>(&it)) {

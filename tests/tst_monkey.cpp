@@ -24,9 +24,6 @@ const QString dragPage = QStringLiteral("Form9");
 const QStringList sources{"Image8", "Image9", "Image10"};
 const QStringList targets{"Image2", "Image12", "Image11"};
 
-// A window that holds every page's controls: the headless screen is smaller than the pages.
-const QSize windowSize(1024, 740);
-
 const QString small = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
 const QString capital = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
 
@@ -1066,10 +1063,9 @@ void Monkey::enter(const QString &name)
     m_dragging.reset();
     m_expectChoice.reset();
     forms::Page &p = page();
-    p.showNormal();
-    p.resize(windowSize);
     QuizDriver::settle();
-    if (p.size() != windowSize)
+    const QSize whole = forms::Scale().size(p.reach().width(), p.reach().height());
+    if (!p.scale().isFull() || p.width() < whole.width() || p.height() < whole.height())
         fail(QStringLiteral("%1 is %2 x %3").arg(name).arg(p.width()).arg(p.height()));
     m_model = fresh(p);
     if (const PageModel now = read(p); !(now == m_model))

@@ -40,13 +40,6 @@ QStringList selectedIn(forms::Page &page, const QString &frame)
 // A click where the mouse is: the widget that takes it is the one Qt finds on top there.
 void clickAt(forms::Page &page, QPoint at)
 {
-    // The offscreen screen is smaller than the pages: the window is made as large as a common
-    // screen, so that every control lies inside it.
-    if (page.width() < 1024) {
-        page.setWindowState(Qt::WindowNoState);
-        page.resize(1024, 768);
-        QCOMPARE(page.size(), QSize(1024, 768));
-    }
     QWidget *target = page.childAt(at);
     QVERIFY2(target, qPrintable(QStringLiteral("nothing at %1, %2").arg(at.x()).arg(at.y())));
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&page, at));

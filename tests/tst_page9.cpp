@@ -71,17 +71,11 @@ struct Mouse
     }
 };
 
-// The page as the chain opens it, in a window of a common 1024 x 768 screen: the headless
-// screen is smaller than the page, and its right column would lie outside the window.
+// The page as the chain opens it, maximized.
 forms::Page &openPage9(QuizDriver &quiz, const QString &score = QStringLiteral("0"))
 {
     forms::Page &page = quiz.open(page9, score);
     QuizDriver::settle();
-    page.showNormal();
-    page.resize(1024, 740);
-    QuizDriver::settle();
-    if (page.size() != QSize(1024, 740))
-        qFatal("page 9 is %d x %d", page.width(), page.height());
     return page;
 }
 

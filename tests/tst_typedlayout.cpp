@@ -342,7 +342,6 @@ private slots:
         QFETCH(QStringList, overlapping);
         QuizDriver quiz;
         forms::Page &p = quiz.open(page);
-        p.resize(1024, 740); // as maximized: every control in the window
         QStringList found;
         const auto &controls = p.controls();
         for (std::size_t i = 0; i < controls.size(); ++i)
