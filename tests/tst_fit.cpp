@@ -185,11 +185,11 @@ private slots:
         const forms::Scale &scale = p.scale();
         QVERIFY(!scale.isFull() || page == quiz::resultsPage);
         for (forms::Control *c : p.controls()) {
-            const forms::FontSpec &spec = c->definition().style.font;
-            if (spec.face.isEmpty())
+            const forms::FontSpec &wanted = c->definition().style.font;
+            if (wanted.face.isEmpty())
                 continue;
             const QString where = page + "." + c->name();
-            const int full = forms::font(spec).pixelSize();
+            const int full = forms::font(wanted).pixelSize();
             const int scaled = scale.pixelsOfFull(full);
             const int size = c->widget()->font().pixelSize();
             QVERIFY2(size <= scaled && size * 5 >= scaled * 4,

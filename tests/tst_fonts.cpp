@@ -9,10 +9,10 @@
 namespace {
 
 // "Family[:bitmap][:wine], ..." as a list of installed faces.
-QList<forms::InstalledFace> faces(const QString &spec)
+QList<forms::InstalledFace> faces(const QString &text)
 {
     QList<forms::InstalledFace> list;
-    for (const QString &item : spec.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+    for (const QString &item : text.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char(':'));
         list.append({parts.first(), !parts.contains(QStringLiteral("bitmap")),
                      parts.contains(QStringLiteral("wine"))});
@@ -86,10 +86,10 @@ private slots:
         QFETCH(QString, family);
         QFETCH(bool, twice);
         forms::installFonts();
-        const forms::FontSpec spec{face, 13.5, weight, false};
+        const forms::FontSpec wanted{face, 13.5, weight, false};
         QCOMPARE(forms::familyFor(face), family);
-        QCOMPARE(forms::drawnTwice(spec), twice);
-        const QFont f = forms::font(spec);
+        QCOMPARE(forms::drawnTwice(wanted), twice);
+        const QFont f = forms::font(wanted);
         const std::map<int, QFont::Weight> named = {
             {300, QFont::Light}, {400, QFont::Normal}, {600, QFont::DemiBold}, {700, QFont::Bold}};
         QCOMPARE(f.weight(), named.at(weight));
