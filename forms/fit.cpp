@@ -7,6 +7,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace forms {
 
@@ -24,6 +25,13 @@ std::optional<QMargins> &maximizedFrame()
 bool coversAvailableArea(const QWidget &page, const QRect &available)
 {
     return page.frameGeometry().contains(available);
+}
+
+// A window manager has put a frame round the page.
+bool framed(const QWidget &page)
+{
+    const QWindow *window = page.windowHandle();
+    return window && !window->frameMargins().isNull();
 }
 
 } // namespace
@@ -96,7 +104,9 @@ void Page::fitToScreen()
     watchScreen(s);
     if (!s)
         return;
-    fillIfNotMaximized();
+    // A page that filled the screen by itself follows its area; a window manager moves the rest.
+    if (m_filled || !framed(*this))
+        fillIfNotMaximized();
     if (isVisible() && coversAvailableArea(*this, s->availableGeometry()))
         fitWhereMaximized();
     else
@@ -131,6 +141,8 @@ void Page::watchScreen(QScreen *screen)
 void Page::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_fillOnExpose = true;
     if (!m_watching && windowHandle()) {
         m_watching = true;
         windowHandle()->installEventFilter(this);
@@ -143,6 +155,7 @@ void Page::showEvent(QShowEvent *event)
 void Page::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    takeRestoredSize();
     fitWhereMaximized();
 }
 
@@ -157,18 +170,40 @@ void Page::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // Restored from maximized: the restored client area at the scale that the page has now.
     const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    if (change->oldState() == windowState())
+        return;
+    if (m_filled) {
+        // A window manager has taken the page's state in hand after all: from now on it places
+        // the page, which stays as large as it is.
+        m_filled = false;
+        return;
+    }
+    // Restored from maximized: the restored client area at the scale that the page has now.
     const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (!m_filled && (change->oldState() & large) &&
-        !(windowState() & (large | Qt::WindowMinimized)) && size() != m_restored)
+    m_restoring = (change->oldState() & large) && !(windowState() & (large | Qt::WindowMinimized));
+    takeRestoredSize();
+}
+
+void Page::takeRestoredSize()
+{
+    // The window system can tell of the state before it gives up the large size, or tell of a
+    // restore late, after the page is maximized again: only a page that no longer covers the
+    // screen takes its restored size, and it does so once.
+    if (!m_restoring || !screen() || coversAvailableArea(*this, screen()->availableGeometry()))
+        return;
+    m_restoring = false;
+    if (size() != m_restored)
         resize(m_restored);
 }
 
 bool Page::eventFilter(QObject *watched, QEvent *event)
 {
-    // By the time the window shows, a window manager has maximized it.
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+    // By the time the page first shows, a window manager has had its chance to maximize it.
+    // Later, while one maximizes the page again, it can tell of the state before it gives the
+    // size: then only a page that no window manager frames fills the screen by itself.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+        (std::exchange(m_fillOnExpose, false) || !framed(*this)))
         fillIfNotMaximized();
     return QWidget::eventFilter(watched, event);
 }

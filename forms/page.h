@@ -92,6 +92,7 @@ private:
     // Where a maximized page was left at its restored size, as with no window manager, fills
     // the screen's available area by itself.
     void fillIfNotMaximized();
+    void takeRestoredSize();
     void watchScreen(QScreen *screen);
 
     Runtime &m_runtime;
@@ -103,6 +104,8 @@ private:
     QPointer<QScreen> m_screen;
     bool m_watching = false;
     bool m_filled = false; // the page filled the screen by itself, the window system did not
+    bool m_fillOnExpose = false; // shown, and not yet seen whether the window system maximized it
+    bool m_restoring = false;    // restored from maximized, and not yet at its restored size
 };
 
 template <class T> T &Page::get(const QString &name) const

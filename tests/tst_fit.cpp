@@ -32,6 +32,10 @@ bool moveTo(forms::Page &p, QScreen *s)
     p.showNormal();
     p.move(s->availableGeometry().topLeft() + QPoint(10, 10));
     p.showMaximized();
+    // The offscreen platform leaves a window that it maximized on one screen at its restored
+    // size on the next; a window manager would maximize it there, so this does.
+    if (!QTest::qWaitFor([&] { return covers(p, s); }, 500))
+        p.setGeometry(s->availableGeometry().marginsRemoved(p.windowHandle()->frameMargins()));
     return QTest::qWaitFor([&] { return covers(p, s); }, 2000);
 }
 

@@ -190,10 +190,12 @@ private slots:
         QTRY_COMPARE(p.size(), restored);
         QuizDriver::settle();
         QVERIFY(p.scale() == scale);
+        QTest::qWait(200); // at a person's pace
         p.showMaximized();
         QVERIFY(settleMaximized(p));
-        // Maximized again, it shows whole (the window manager may leave the restored frame
-        // round it, and then the area is a little smaller than before).
+        QVERIFY(p.windowState() & Qt::WindowMaximized);
+        QVERIFY(p.scale() == scale);
+        // Maximized again, it shows whole.
         const auto shownWhole = [&] {
             const QRect visible = visibleArea(p);
             for (forms::Control *c : p.controls())
@@ -202,6 +204,32 @@ private slots:
             return true;
         };
         QTRY_VERIFY(shownWhole());
+    }
+
+    // Restored and maximized again and again, moved in between, as a user does: the window
+    // manager keeps the page's state, and the page never takes the screen from it.
+    void restoreAndMaximizeAgain()
+    {
+        if (!screen().windowManager)
+            QSKIP("no window manager to restore the window");
+        QuizDriver quiz;
+        forms::Page &p = quiz.open("Form1");
+        QVERIFY(settleMaximized(p));
+        for (int round = 0; round < 8; ++round) {
+            const QString where = QStringLiteral("round %1").arg(round);
+            p.showNormal();
+            QTRY_VERIFY2(!(p.windowState() & Qt::WindowMaximized), qPrintable(where));
+            // The restored client area at the scale that the page has now.
+            QTRY_COMPARE(p.size(), p.scale().size(p.definition().clientWidth, p.definition().clientHeight));
+            // At a person's pace: the window manager has done each step before the next.
+            QTest::qWait(200);
+            p.move(40 + 20 * round, 30 + 10 * round);
+            QTest::qWait(200);
+            p.showMaximized();
+            QVERIFY2(settleMaximized(p), qPrintable(where));
+            QTest::qWait(50);
+            QVERIFY2(p.windowState() & Qt::WindowMaximized, qPrintable(where));
+        }
     }
 };
 
