@@ -10,17 +10,9 @@ const QString page9 = QStringLiteral("Form9");
 const QStringList targets{"Image2", "Image12", "Image11"};
 const QStringList sources{"Image8", "Image9", "Image10"};
 
-QWidget *widget(forms::Page &page, const QString &name)
-{
-    forms::Control *c = page.control(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c->widget();
-}
-
 QPoint centreOf(forms::Page &page, const QString &name)
 {
-    QWidget *w = widget(page, name);
+    QWidget *w = QuizDriver::widget(page, name);
     return w->mapTo(&page, w->rect().center());
 }
 
@@ -47,7 +39,7 @@ struct Mouse
     forms::Page &page;
     QWidget *source;
 
-    Mouse(forms::Page &p, const QString &sourceName) : page(p), source(widget(p, sourceName)) {}
+    Mouse(forms::Page &p, const QString &sourceName) : page(p), source(QuizDriver::widget(p, sourceName)) {}
 
     void press(QPoint local, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -205,7 +197,7 @@ private slots:
         QFETCH(bool, counts);
         QuizDriver quiz;
         forms::Page &page = openPage9(quiz);
-        QWidget *target = widget(page, "Image2");
+        QWidget *target = QuizDriver::widget(page, "Image2");
         const QRect r = target->rect();
         const QPoint local(corner.x() ? r.right() : r.left(), corner.y() ? r.bottom() : r.top());
         Mouse(page, "Image10").dragTo(target->mapTo(&page, local) + beyond);
@@ -433,7 +425,7 @@ private slots:
             if (c->name() != "Command1")
                 QCOMPARE(c->widget()->focusPolicy(), Qt::NoFocus);
         drop(page, "Image8", "Image11");
-        QTest::mouseClick(widget(page, "Image12"), Qt::LeftButton);
+        QTest::mouseClick(QuizDriver::widget(page, "Image12"), Qt::LeftButton);
         QuizDriver::pressTab(page);
         QCOMPARE(QuizDriver::focused(page), QStringLiteral("Command1"));
         QuizDriver::key(page, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -446,9 +438,9 @@ private slots:
         forms::Page &page = openPage9(quiz);
         // Sources and fixed pictures are one size, targets another; no two controls overlap.
         for (const QString &s : sources)
-            QCOMPARE(widget(page, s)->size(), widget(page, "Image1")->size());
+            QCOMPARE(QuizDriver::widget(page, s)->size(), QuizDriver::widget(page, "Image1")->size());
         for (const QString &t : targets) {
-            QCOMPARE(widget(page, t)->size(), QSize(153, 121));
+            QCOMPARE(QuizDriver::widget(page, t)->size(), QSize(153, 121));
             QCOMPARE(handleOf(page, t), 0);
         }
         const auto &controls = page.controls();
@@ -530,7 +522,7 @@ private slots:
         QVERIFY(seen.drops.isEmpty()); // released on the source itself
 
         // A drop inside a frame reaches the control in the frame, with its own point in twips.
-        QWidget *inner = widget(page, "Inner");
+        QWidget *inner = QuizDriver::widget(page, "Inner");
         const QPoint at = inner->mapTo(&page, QPoint(9, 4));
         mouse.press();
         mouse.moveTo(at);
@@ -540,8 +532,8 @@ private slots:
 
         // On the frame around it: the frame has no DragDrop.
         seen.drops.clear();
-        const QPoint onFrame = widget(page, "Frame1")->mapTo(&page, QPoint(5, 120));
-        QVERIFY(page.childAt(onFrame) == widget(page, "Frame1"));
+        const QPoint onFrame = QuizDriver::widget(page, "Frame1")->mapTo(&page, QPoint(5, 120));
+        QVERIFY(page.childAt(onFrame) == QuizDriver::widget(page, "Frame1"));
         mouse.press();
         mouse.moveTo(onFrame);
         mouse.releaseAt(onFrame);
@@ -567,7 +559,7 @@ private slots:
         QFETCH(bool, counts);
         QuizDriver quiz;
         forms::Page &page = openPage9(quiz);
-        QWidget *top = widget(page, "Image2");
+        QWidget *top = QuizDriver::widget(page, "Image2");
         QWidget ours(nullptr, Qt::WindowStaysOnTopHint);
         ours.setGeometry(QRect(top->mapToGlobal(QPoint(0, 0)), top->size()).adjusted(-10, -10, 10, 10));
         ours.show();

@@ -11,17 +11,9 @@ namespace {
 const QString page9 = QStringLiteral("Form9");
 const QColor coverColour = Qt::magenta;
 
-QWidget *widget(forms::Page &page, const QString &name)
-{
-    forms::Control *c = page.control(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c->widget();
-}
-
 QRect globalRect(forms::Page &page, const QString &name)
 {
-    QWidget *w = widget(page, name);
+    QWidget *w = QuizDriver::widget(page, name);
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
@@ -69,7 +61,7 @@ private:
 // whether the page is what the user sees at the release the X server says.
 void dragTo(forms::Page &page, const QString &sourceName, QPoint global)
 {
-    QWidget *source = widget(page, sourceName);
+    QWidget *source = QuizDriver::widget(page, sourceName);
     const QPoint from = source->rect().center();
     QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(source, (from + source->mapFromGlobal(global)) / 2);

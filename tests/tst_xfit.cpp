@@ -61,15 +61,10 @@ QString captionProblem(forms::Control &c)
     return {};
 }
 
-QWidget *widget(forms::Page &page, const QString &name)
-{
-    return page.control(name)->widget();
-}
-
 // A drag with real presses, moves and a release, from a source's centre to a point on the page.
 void drag(forms::Page &page, const QString &source, QPoint to)
 {
-    QWidget *s = widget(page, source);
+    QWidget *s = QuizDriver::widget(page, source);
     QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, s->rect().center());
     const QPoint from = s->mapTo(&page, s->rect().center());
     QTest::mouseMove(s, s->mapFrom(&page, (from + to) / 2));
@@ -139,12 +134,12 @@ private slots:
         forms::Page &p = quiz.open("Form9", "10");
         QVERIFY(settleMaximized(p));
         const auto centre = [&](const QString &name) {
-            QWidget *w = widget(p, name);
+            QWidget *w = QuizDriver::widget(p, name);
             return w->mapTo(&p, w->rect().center());
         };
         // One right answer dropped at a target's corner, one wrong answer replaced.
         drag(p, "Image10", centre("Image2"));
-        QWidget *middle = widget(p, "Image12");
+        QWidget *middle = QuizDriver::widget(p, "Image12");
         drag(p, "Image8", centre("Image12"));
         drag(p, "Image9", middle->mapTo(&p, QPoint(1, middle->height() - 2)));
         drag(p, "Image8", centre("Image11"));

@@ -78,14 +78,22 @@ void QuizDriver::type(QWidget *widget, const QString &text)
 
 void QuizDriver::type(forms::Page &page, const QString &control, const QString &text)
 {
-    QWidget *w = page.control(control)->widget();
+    QWidget *w = widget(page, control);
     w->setFocus();
     type(w, text);
 }
 
+QWidget *QuizDriver::widget(forms::Page &page, const QString &control)
+{
+    forms::Control *c = page.control(control);
+    if (!c)
+        qFatal("page %s has no control %s", qPrintable(page.name()), qPrintable(control));
+    return c->widget();
+}
+
 void QuizDriver::click(forms::Page &page, const QString &control)
 {
-    QWidget *w = page.control(control)->widget();
+    QWidget *w = widget(page, control);
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
@@ -104,7 +112,7 @@ void QuizDriver::doubleClick(QWidget *widget, QPoint at, Qt::MouseButton button,
 
 void QuizDriver::doubleClick(forms::Page &page, const QString &control)
 {
-    QWidget *w = page.control(control)->widget();
+    QWidget *w = widget(page, control);
     doubleClick(w, w->rect().center());
 }
 

@@ -35,6 +35,8 @@ public:
     // Typing, one key event per character (Cyrillic included).
     static void type(QWidget *widget, const QString &text);
     static void type(forms::Page &page, const QString &control, const QString &text);
+    // The widget of a page's control; fails the test if the page has none of that name.
+    static QWidget *widget(forms::Page &page, const QString &control);
     static void click(forms::Page &page, const QString &control);
     // What a mouse sends for a double click, all to the one widget: press, release, double
     // click, release. Nothing more once the first click has taken the widget away.
